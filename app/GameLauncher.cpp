@@ -1,0 +1,87 @@
+#include "GameLauncher.h"
+
+#include <cstdlib>
+#include <cstdio>
+
+#include "engine/Application.h"
+#include "engine/DataFolder.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "engine/ScriptRunner.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "frame/GameEntry.h"
+
+namespace Mossvale {
+namespace {
+
+Engine::ApplicationOptions Options(const CommandLine& line) {
+    Engine::ApplicationOptions options;
+    options.dataFolder = Engine::DataFolder::Resolve(line.dataDir);
+    options.randomSeed = line.seed;
+    return options;
+}
+
+int RunHeadless(const CommandLine& line) {
+    auto backend = std::make_unique<Engine::HeadlessBackend>(
+        Engine::Vec2{static_cast<float>(line.width), static_cast<float>(line.height)});
+    Engine::HeadlessBackend& headless = *backend;
+    headless.SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
+        return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
+    });
+    // Headless runs keep their own calendar: the real date, then the virtual clock.
+    auto clock = std::make_unique<Engine::ManualWallClock>(Engine::SystemWallClock().NowLocalMs());
+    Engine::ManualWallClock& manual = *clock;
+    Engine::Application app(std::move(backend), Options(line), std::move(clock));
+    app.AddDrawPass([&manual, &app, last = 0.0](Engine::DrawList&) mutable {
+        const double now = app.GetTime().RealtimeSinceStartup();
+        manual.AdvanceMs(static_cast<std::int64_t>((now - last) * 1000.0));
+        last = now;
+    });
+    GameEntry::Start(app);
+
+    int code = 0;
+    if (line.script) {
+        Engine::ScriptRunner runner(app, headless);
+        GameEntry::AddScriptProbes(app, runner);
+        std::string failure;
+        if (!runner.RunFile(*line.script, failure)) {
+            std::fprintf(stderr, "script failed: %s\n", failure.c_str());
+            code = 1;
+        } else {
+            std::printf("script passed: %s\n", line.script->c_str());
+        }
+    } else {
+        app.RunFor(line.seconds);
+    }
+    if (line.screenshot) {
+        headless.CaptureNextFrame(*line.screenshot);
+        app.RunFrame(app.FixedFrameSeconds());
+        if (!headless.LastCaptureWritten()) code = code ? code : 1;
+    }
+    return code;
+}
+
+int RunWindow(const CommandLine& line, std::unique_ptr<Engine::Sdl::SdlBackend> backend) {
+    Engine::Sdl::SdlBackend& window = *backend;
+    Engine::Application app(std::move(backend), Options(line));
+    if (line.screenshot) window.CaptureNextFrame(*line.screenshot);
+    GameEntry::Start(app);
+    app.Run();
+    return 0;
+}
+
+}  // namespace
+
+int GameLauncher::Run(const CommandLine& line) {
+    if (std::getenv("MOSSVALE_QUIET")) Engine::Log::SetQuiet(true);
+    if (!line.headless && !line.script) {
+        if (auto backend = Engine::Sdl::SdlBackend::Open(line.width, line.height, "Mossvale")) {
+            return RunWindow(line, std::move(backend));
+        }
+        Engine::Log::Warning("no display; running headless");
+    }
+    return RunHeadless(line);
+}
+
+}  // namespace Mossvale

@@ -1,0 +1,33 @@
+// What a frame would draw, in back-to-front order. Backends present it; the
+// headless backend keeps it so tests can ask what is on screen.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace Engine {
+
+struct DrawCommand {
+    enum class Kind { Sprite, Text, Fill };
+    Kind kind = Kind::Sprite;
+    std::string sprite;  // sprite name (Sprite) or font name (Text)
+    std::string text;
+    Rect screenRect;     // pixels, origin bottom left
+    float rotation = 0;
+    Color color;
+    float fontSize = 0;
+    int alignment = 0;   // text: 0 left, 1 centre, 2 right
+    float fill = 1;      // filled images: the visible part
+    int fillMethod = 0;
+    float grayScale = 0;
+    std::string source;  // object path, for tests and debugging
+};
+
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    Color clearColor{0.35f, 0.62f, 0.80f, 1};
+    void Clear() { commands.clear(); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,139 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/TypeRegistry.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+GameObject::GameObject(World& world_, std::string name_) : world(world_), name(std::move(name_)), transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent) {
+        if (!o->activeSelf) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    RefreshActivation();
+}
+
+void GameObject::RefreshActivation() {
+    const bool active = ActiveInHierarchy() && !destroyRequested;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->destroyed) continue;
+        const bool want = active && c->enabled;
+        if (want && !c->awoken) {
+            c->awoken = true;
+            c->Awake();
+        }
+        if (want != c->wasActive) {
+            c->wasActive = want;
+            if (want) {
+                c->OnEnable();
+            } else {
+                c->OnDisable();
+            }
+        }
+        if (!active) {
+            world.Scheduler().StopAll(c);
+        }
+    }
+    for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActivation();
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent) return;
+    for (GameObject* o = newParent; o; o = o->parent) {
+        if (o == this) return;  // would make a cycle
+    }
+    const Vec3 worldPosition = transform.Position();
+    std::unique_ptr<GameObject> self = parent ? parent->DetachChild(this) : world.TakeRoot(this);
+    if (!self) return;
+    parent = newParent;
+    if (newParent) {
+        newParent->children.push_back(std::move(self));
+    } else {
+        world.AdoptRoot(std::move(self));
+    }
+    if (worldPositionStays) transform.SetPosition(worldPosition);
+    RefreshActivation();
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    auto it = std::find_if(children.begin(), children.end(), [child](auto& c) { return c.get() == child; });
+    if (it == children.end()) return nullptr;
+    auto owned = std::move(*it);
+    children.erase(it);
+    return owned;
+}
+
+GameObject* GameObject::CreateChild(std::string childName) { return world.CreateObject(std::move(childName), this); }
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const GameObject* next = nullptr;
+        for (auto& child : current->children) {
+            if (!child->destroyRequested && child->name == part) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return const_cast<GameObject*>(current);
+}
+
+std::string GameObject::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
+
+Component* GameObject::AddComponentByName(const std::string& typeName) {
+    auto component = world.Types().Create(typeName);
+    if (!component) {
+        Log::Warning("unknown component type '" + typeName + "' on " + Path() + "; skipped");
+        return nullptr;
+    }
+    Component* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->owner = this;
+    components.push_back(std::move(component));
+    world.Register(raw);
+    const bool want = ActiveInHierarchy() && !destroyRequested && raw->enabled;
+    if (want) {
+        raw->awoken = true;
+        raw->Awake();
+        if (!raw->destroyed && raw->enabled && ActiveInHierarchy()) {
+            raw->wasActive = true;
+            raw->OnEnable();
+        }
+    }
+}
+
+void GameObject::DestroyComponent(Component* component) { world.Destroy(component); }
+
+void GameObject::MarkDestroyed() {
+    destroyRequested = true;
+    for (auto& child : children) child->MarkDestroyed();
+}
+
+}  // namespace Engine
