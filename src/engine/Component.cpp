@@ -17,7 +17,7 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled && !destroyed && owner->ActiveInHierarchy();
+    return enabled && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
 }
 
 void Component::Configure(const nlohmann::json&) {}
