@@ -80,7 +80,7 @@ std::string_view TextRowReader::Next(const char* type) {
 }
 
 void TextRowReader::Bad(const char* type, std::string_view text) const {
-    throw DataFormatError("column " + std::to_string(next - 1) + " '" + std::string(text) + "' is not a " + type);
+    throw DataFormatError("column " + std::to_string(next - 1) + " '" + std::string(text) + "' is not a valid " + type);
 }
 
 void TextRowReader::Id(std::int32_t& value) {

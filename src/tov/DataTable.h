@@ -25,6 +25,12 @@ public:
     bool HasDataRow(std::int32_t id) const { return index.contains(id); }
 
     virtual std::unique_ptr<DataRowBase> NewRow() const = 0;
+    // Every row in file order, untyped (tools and checks).
+    std::vector<const DataRowBase*> Rows() const {
+        std::vector<const DataRowBase*> out;
+        for (const auto& row : rows) out.push_back(row.get());
+        return out;
+    }
 
     // Replaces every row at once; false (and nothing changed) on a repeated Id,
     // with `duplicate` set to it.

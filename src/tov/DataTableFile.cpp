@@ -84,10 +84,11 @@ std::int32_t BinaryTableWriter::PoolIndex(const std::string& text) {
     return index;
 }
 
-void BinaryTableWriter::AddRow(DataRowBase& row) {
+void BinaryTableWriter::AddRow(const DataRowBase& row) {
     std::string payload;
     BinaryRowWriter writer(*this, payload);
-    row.VisitRow(writer);
+    // The walk hands out references to the fields; this walker only reads them.
+    const_cast<DataRowBase&>(row).VisitRow(writer);
     rows.push_back(std::move(payload));
 }
 

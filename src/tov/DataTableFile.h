@@ -30,7 +30,7 @@ public:
 // and writes the whole binary file.
 class BinaryTableWriter {
 public:
-    void AddRow(DataRowBase& row);
+    void AddRow(const DataRowBase& row);
     std::string Finish() const;
     std::size_t RowCount() const { return rows.size(); }
 

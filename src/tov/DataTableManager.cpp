@@ -1,0 +1,110 @@
+#include "tov/DataTableManager.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/AssetPaths.h"
+#include "engine/Files.h"
+#include "tov/ByteReader.h"
+#include "tov/DataTableFile.h"
+
+namespace TovFramework {
+
+DataTableBase* DataTableManager::CreateDataTable(const DataRowType& type, const std::string& name) {
+    Key key{type.type, name};
+    auto it = tables.find(key);
+    if (it != tables.end()) return it->second.get();
+    auto table = type.makeTable(name);
+    auto* raw = table.get();
+    tables.emplace(std::move(key), std::move(table));
+    return raw;
+}
+
+DataTableBase* DataTableManager::GetDataTable(std::type_index rowType, std::string_view name) const {
+    auto it = tables.find(Key{rowType, std::string(name)});
+    return it == tables.end() ? nullptr : it->second.get();
+}
+
+bool DataTableManager::DestroyDataTable(std::type_index rowType, std::string_view name) {
+    return tables.erase(Key{rowType, std::string(name)}) > 0;
+}
+
+void DataTableManager::LoadDataTable(DataTableBase& table, std::string tableName, std::string assetPath,
+                                     int priority, std::any userData, DataTableLoadCallbacks callbacks) {
+    Pending load{{table.RowType(), table.Name()}, std::move(tableName), std::move(assetPath), priority,
+                 nextOrder++,      std::move(userData), std::move(callbacks)};
+    auto at = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) { return p.priority < priority; });
+    pending.insert(at, std::move(load));
+}
+
+void DataTableManager::Update() {
+    // Loads queued by a callback wait for the next frame.
+    std::deque<Pending> now;
+    now.swap(pending);
+    for (auto& load : now) Answer(load);
+}
+
+void DataTableManager::Answer(Pending& load) {
+    DataTableLoadInfo info{load.tableName, load.assetPath, {}, std::move(load.userData)};
+    auto* table = GetDataTable(load.table.first, load.table.second);
+    std::optional<std::string> error;
+    if (!table) {
+        error = "Data table '" + load.tableName + "' was destroyed before it loaded";
+    } else {
+        error = LoadDataTableNow(*table, load.tableName, load.assetPath);
+    }
+    if (error) {
+        info.errorMessage = *error;
+        if (load.callbacks.failure) load.callbacks.failure(info);
+    } else if (load.callbacks.success) {
+        load.callbacks.success(info);
+    }
+}
+
+std::optional<std::string> DataTableManager::LoadDataTableNow(DataTableBase& table, std::string_view tableName,
+                                                              std::string_view assetPath) const {
+    auto file = assets.Resolve(assetPath);
+    if (!file) return "Data table '" + std::string(tableName) + "': asset '" + std::string(assetPath) + "' not found";
+    return LoadDataTableFromFile(table, tableName, *file);
+}
+
+std::optional<std::string> DataTableManager::LoadDataTableFromFile(DataTableBase& table, std::string_view tableName,
+                                                                   const std::filesystem::path& file) {
+    auto content = Engine::Files::ReadAll(file);
+    if (!content) return "Data table '" + std::string(tableName) + "': cannot read '" + file.string() + "'";
+    return ParseDataTable(table, tableName, *content, file.extension() == ".bytes");
+}
+
+std::optional<std::string> DataTableManager::ParseDataTable(DataTableBase& table, std::string_view tableName,
+                                                            std::string_view content, bool fromBytes) {
+    const std::string prefix = "Data table '" + std::string(tableName) + "'";
+    DataTableRows cut;
+    try {
+        cut = fromBytes ? DataTableFile::CutBinary(content) : DataTableFile::CutText(content);
+    } catch (const DataFormatError& e) {
+        return prefix + ": " + e.what();
+    }
+    auto where = [&](std::size_t i) {
+        return fromBytes ? " row " + std::to_string(i + 1) : " line " + std::to_string(cut.lines[i]);
+    };
+
+    std::vector<std::unique_ptr<DataRowBase>> rows;
+    rows.reserve(cut.segments.size());
+    std::unordered_set<std::int32_t> ids;
+    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
+        auto row = table.NewRow();
+        std::string error;
+        if (!row->ParseDataRow(cut.segments[i], fromBytes ? &cut.pool : nullptr, error)) {
+            return prefix + where(i) + ": " + error;
+        }
+        if (!ids.insert(row->Id()).second) {
+            return prefix + where(i) + ": id " + std::to_string(row->Id()) + " is already in the table";
+        }
+        rows.push_back(std::move(row));
+    }
+    std::int32_t duplicate = 0;
+    table.SetRows(std::move(rows), duplicate);
+    return std::nullopt;
+}
+
+}  // namespace TovFramework
