@@ -33,4 +33,12 @@ int EventIdOf() {
     return id;
 }
 
+// The id boilerplate for an event class: `class X final : public EventArgsOf<X>`.
+template <class T>
+class EventArgsOf : public GameEventArgs {
+public:
+    static inline const int EventId = EventIdOf<T>();
+    int Id() const override { return EventId; }
+};
+
 }  // namespace TovFramework
