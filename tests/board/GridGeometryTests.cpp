@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "BoardTestKit.h"
+
+namespace {
+
+using BoardTest::GridKit;
+using Mossvale::MapGrid;
+
+TEST(GridGeometry, TileCentresFollowTheStaggeredLayout) {
+    GridKit kit;
+    struct Case {
+        int row, col;
+        float x, y, z;
+    } cases[] = {
+        {0, 0, -18.05f, -18.7f, -1.0f},   // the lowest, leftmost tile
+        {1, 0, -17.1f, -18.15f, -0.99f},  // odd rows are shifted half a tile right
+        {2, 3, -12.35f, -17.6f, -0.98f},
+        {70, 29, 37.05f, 19.8f, -0.3f},   // the highest, rightmost tile
+    };
+    for (const auto& c : cases) {
+        auto pos = kit.grid.GetPos(c.row, c.col);
+        EXPECT_NEAR(pos.x, c.x, 1e-4) << c.row << "," << c.col;
+        EXPECT_NEAR(pos.y, c.y, 1e-4) << c.row << "," << c.col;
+        EXPECT_NEAR(pos.z, c.z, 1e-4) << c.row << "," << c.col;
+        EXPECT_EQ(kit.grid.TilePos(c.row, c.col), pos);
+    }
+}
+
+TEST(GridGeometry, EveryTileCentrePicksItsOwnTile) {
+    GridKit kit;
+    for (int r = 0; r < 71; ++r) {
+        for (int c = 0; c < 30; ++c) {
+            auto* tile = kit.grid.GetTile(kit.grid.GetPos(r, c));
+            ASSERT_NE(tile, nullptr) << r << "," << c;
+            EXPECT_EQ(tile->Row, r);
+            EXPECT_EQ(tile->Col, c);
+        }
+    }
+}
+
+TEST(GridGeometry, PointsOnBordersAndOffTheGrid) {
+    GridKit kit;
+    struct Case {
+        float x, y;
+        int row, col;  // -1: no tile
+        const char* what;
+    } cases[] = {
+        {0.0f, 0.0f, 35, 9, "a corner exactly on the border takes the second candidate"},
+        {0.01f, 0.0f, 34, 10, "just inside the first candidate's diamond"},
+        {-18.99f, -18.7f, 0, 0, "just inside the left corner of column 0"},
+        {-19.01f, -18.7f, -1, -1, "just left of column 0 of an even row"},
+        {-19.5f, -18.7f, -1, -1, "further left: truncation toward zero still gives no tile"},
+        {-18.05f, -19.24f, 0, 0, "just above the bottom corner of row 0"},
+        {-18.05f, -19.26f, -1, -1, "just below row 0"},
+        {-17.1f, -18.15f, 1, 0, "centre of an odd row's first tile"},
+        {39.5f, 0.0f, -1, -1, "right of the last column"},
+        {0.0f, 20.5f, -1, -1, "above the last row"},
+    };
+    for (const auto& c : cases) {
+        auto* tile = kit.grid.GetTile({c.x, c.y, 0});
+        if (c.row < 0) {
+            EXPECT_EQ(tile, nullptr) << c.what;
+        } else {
+            ASSERT_NE(tile, nullptr) << c.what;
+            EXPECT_EQ(std::make_pair(tile->Row, tile->Col), std::make_pair(c.row, c.col)) << c.what;
+        }
+    }
+}
+
+TEST(GridGeometry, TileIndexAndEmptiness) {
+    GridKit kit;
+    kit.grid.CreateTile(5, 6, 0);
+    kit.Tile(5, 7)->isLock = true;
+    kit.Place(5, 8, 1401);
+    EXPECT_EQ(kit.Tile(12, 7)->Index(), 12007);
+    EXPECT_FALSE(kit.Tile(5, 6)->IsEmpty());  // water
+    EXPECT_FALSE(kit.Tile(5, 7)->IsEmpty());  // under a cloud
+    EXPECT_FALSE(kit.Tile(5, 8)->IsEmpty());  // a piece stands there
+    kit.Tile(5, 9)->TempBoxData = kit.datas.back().get();
+    EXPECT_FALSE(kit.Tile(5, 9)->IsEmpty());  // reserved for a piece on its way
+    EXPECT_TRUE(kit.Tile(5, 10)->IsEmpty());
+}
+
+}  // namespace
