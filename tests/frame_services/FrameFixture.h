@@ -1,0 +1,33 @@
+// A headless application in a fresh temporary data folder, for frame tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Application.h"
+#include "engine/HeadlessBackend.h"
+
+class FrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("mossvale-frame-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        Engine::ApplicationOptions options;
+        options.dataFolder = folder;
+        auto clock = std::make_unique<Engine::ManualWallClock>(1000000);
+        wallClock = clock.get();
+        app = std::make_unique<Engine::Application>(std::make_unique<Engine::HeadlessBackend>(), options,
+                                                    std::move(clock));
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    Engine::World& World() { return app->GetWorld(); }
+
+    std::filesystem::path folder;
+    Engine::ManualWallClock* wallClock = nullptr;
+    std::unique_ptr<Engine::Application> app;
+};
