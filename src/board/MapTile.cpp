@@ -4,6 +4,7 @@
 
 #include "board/BoxData.h"
 #include "board/BoxEntity.h"
+#include "frame/UserInfo.h"
 
 namespace Mossvale {
 
@@ -17,6 +18,11 @@ bool MapTile::IsEmpty() const {
 bool MapTile::CanFill() const {
     if (TileType == 0 || isLock) return false;
     return Box == nullptr || (Box->Data()->CanMove() && !Box->IsFour());
+}
+
+bool MapTile::TempClear() const {
+    if (TileType == 0 || UserInfo::CurMapInfo().UnlockTile < TileType) return false;
+    return Box == nullptr || Box->Data()->CanMove();
 }
 
 bool MapTile::SameBox(int id) const {

@@ -20,6 +20,9 @@ public:
     // A dragged piece may be dropped here: open land, and any piece standing
     // here could itself be moved out of the way.
     bool CanFill() const;
+    // Land of an open area whose piece, if any, could be moved; unlike
+    // CanFill it asks the save's open-area count, not the cloud flag.
+    bool TempClear() const;
     // Holds a piece of box id `id` that may join a merge.
     bool SameBox(int id) const;
     // The key of a tile in maps of tiles.

@@ -1,14 +1,10 @@
 #include "board/PieceRules.h"
 
-#include <array>
+#include "frame/GameConstant.h"
 
 namespace Mossvale {
 
 namespace {
-
-constexpr std::array mergeExp{0, 4, 6, 8, 16, 30, 60, 100, 300, 1000, 2500, 6000, 10000};
-constexpr std::array buildMaxLevel{6, 7, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13};
-constexpr std::array keyMaxLevel{2, 4, 5, 6, 7, 8, 8, 9, 9, 10, 10, 11};
 
 template <class Table>
 int At(const Table& table, int oneBased) {
@@ -17,8 +13,8 @@ int At(const Table& table, int oneBased) {
 
 }  // namespace
 
-int PieceRules::MergeExp(int level) { return At(mergeExp, level); }
-int PieceRules::BuildMaxLevel(int index) { return At(buildMaxLevel, index); }
-int PieceRules::KeyMaxLevel(int index) { return At(keyMaxLevel, index); }
+int PieceRules::MergeExp(int level) { return At(GameConstant::MergeExp, level); }
+int PieceRules::BuildMaxLevel(int index) { return At(GameConstant::BuildMaxLevel, index); }
+int PieceRules::KeyMaxLevel(int index) { return At(GameConstant::KeyMaxLevel, index); }
 
 }  // namespace Mossvale

@@ -7,9 +7,6 @@ namespace Mossvale {
 
 class PieceRules {
 public:
-    static constexpr int AnimalNum = 11;
-    static constexpr int MaxPlantTime = 3;
-
     // Experience per merge result of `level`; 0 outside the table.
     static int MergeExp(int level);
     // Top level of island `index`'s building chain, or 0 outside the table.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestKit.h"
+#include "frame/UserInfo.h"
 
 namespace {
 
@@ -80,6 +81,43 @@ TEST(GridGeometry, TileIndexAndEmptiness) {
     kit.Tile(5, 9)->TempBoxData = kit.datas.back().get();
     EXPECT_FALSE(kit.Tile(5, 9)->IsEmpty());  // reserved for a piece on its way
     EXPECT_TRUE(kit.Tile(5, 10)->IsEmpty());
+}
+
+TEST(GridGeometry, DropAndClearTestsOfATile) {
+    GridKit kit;
+    const Mossvale::MapInfo saved = Mossvale::UserInfo::CurMapInfo();
+    Mossvale::UserInfo::CurMapInfo().UnlockTile = 35;
+    struct Case {
+        int tileType;
+        bool cloud;
+        int piece;  // 0 none, 1 movable, 2 fixed, 3 locked
+        bool canFill, tempClear;
+    } cases[] = {
+        {0, false, 0, false, false},   // water
+        {3, false, 0, true, true},
+        {3, true, 0, false, true},     // the clear test ignores the cloud flag
+        {35, false, 1, true, true},
+        {35, false, 2, false, false},
+        {35, false, 3, false, false},
+        {90, false, 0, true, false},   // a special land is never clear
+    };
+    for (const auto& c : cases) {
+        kit.grid.CreateTile(4, 4, c.tileType);
+        auto* tile = kit.Tile(4, 4);
+        tile->isLock = c.cloud;
+        if (c.piece == 1) kit.Place(4, 4, 1401);
+        if (c.piece == 2) {
+            kit.Row(20401, Mossvale::BoxType::Resource, false);
+            kit.Place(4, 4, 20401);
+        }
+        if (c.piece == 3) kit.Place(4, 4, 1402, Mossvale::BoxType::Resource, -1);
+        EXPECT_EQ(tile->CanFill(), c.canFill) << c.tileType << "/" << c.piece;
+        EXPECT_EQ(tile->TempClear(), c.tempClear) << c.tileType << "/" << c.piece;
+    }
+    Mossvale::UserInfo::CurMapInfo().UnlockTile = 2;
+    kit.grid.CreateTile(10, 10, 3);
+    EXPECT_FALSE(kit.Tile(10, 10)->TempClear());  // an area not yet open
+    Mossvale::UserInfo::CurMapInfo() = saved;
 }
 
 }  // namespace
