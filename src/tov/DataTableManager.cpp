@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "tov/ByteReader.h"
 #include "tov/DataTableFile.h"
+#include "tov/ResourceManager.h"
 
 namespace TovFramework {
 
@@ -33,6 +34,10 @@ void DataTableManager::LoadDataTable(DataTableBase& table, std::string tableName
                                      int priority, std::any userData, DataTableLoadCallbacks callbacks) {
     Pending load{{table.RowType(), table.Name()}, std::move(tableName), std::move(assetPath), priority,
                  nextOrder++,      std::move(userData), std::move(callbacks)};
+    if (resources) {
+        LoadThroughResources(std::move(load));
+        return;
+    }
     auto at = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) { return p.priority < priority; });
     pending.insert(at, std::move(load));
 }
@@ -45,13 +50,50 @@ void DataTableManager::Update() {
 }
 
 void DataTableManager::Answer(Pending& load) {
+    auto file = assets.Resolve(load.assetPath);
+    if (!file) {
+        Finish(load, nullptr, "Data table '" + load.tableName + "': asset '" + load.assetPath + "' not found");
+        return;
+    }
+    auto content = Engine::Files::ReadAll(*file);
+    if (!content) {
+        Finish(load, nullptr, "Data table '" + load.tableName + "': cannot read '" + file->string() + "'");
+        return;
+    }
+    Finish(load, &*content, std::nullopt);
+}
+
+void DataTableManager::LoadThroughResources(Pending load) {
+    const bool fromBytes = load.assetPath.ends_with(".bytes");
+    auto shared = std::make_shared<Pending>(std::move(load));
+    std::weak_ptr<bool> living = alive;
+    LoadAssetCallbacks callbacks;
+    callbacks.success = [this, living, shared](const std::string& path, const AssetHandle& asset, float,
+                                                const std::any&) {
+        if (living.expired()) return;
+        Finish(*shared, &asset->bytes, std::nullopt);
+        // The rows hold their own copies; the file's bytes are not needed again.
+        if (resources) resources->UnloadAsset(path);
+    };
+    callbacks.failure = [this, living, shared](const std::string&, LoadResourceStatus, const std::string& error,
+                                                const std::any&) {
+        if (living.expired()) return;
+        Finish(*shared, nullptr, "Data table '" + shared->tableName + "': " + error);
+    };
+    resources->LoadAsset(shared->assetPath, fromBytes ? AssetType::Bytes : AssetType::Text, shared->priority,
+                         std::move(callbacks));
+}
+
+void DataTableManager::Finish(Pending& load, const std::string* content, std::optional<std::string> readError) {
     DataTableLoadInfo info{load.tableName, load.assetPath, {}, std::move(load.userData)};
-    auto* table = GetDataTable(load.table.first, load.table.second);
-    std::optional<std::string> error;
-    if (!table) {
-        error = "Data table '" + load.tableName + "' was destroyed before it loaded";
-    } else {
-        error = LoadDataTableNow(*table, load.tableName, load.assetPath);
+    std::optional<std::string> error = std::move(readError);
+    if (!error) {
+        auto* table = GetDataTable(load.table.first, load.table.second);
+        if (!table) {
+            error = "Data table '" + load.tableName + "' was destroyed before it loaded";
+        } else {
+            error = ParseDataTable(*table, load.tableName, *content, load.assetPath.ends_with(".bytes"));
+        }
     }
     if (error) {
         info.errorMessage = *error;

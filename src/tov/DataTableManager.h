@@ -1,6 +1,7 @@
 // The data-table manager: tables made by row class and variant name, filled
-// from a table file's text or binary form. Queued loads are answered on a
-// later frame through their callbacks; the direct forms serve tools and tests.
+// from a table file's text or binary form. Queued loads go through the
+// resource manager when one is set (else through a queue of its own) and are
+// answered on a later frame; the direct forms serve tools and tests.
 #pragma once
 #include <any>
 #include <cstdint>
@@ -23,6 +24,8 @@ class AssetPaths;
 
 namespace TovFramework {
 
+class ResourceManager;
+
 struct DataTableLoadInfo {
     std::string tableName;  // the full name, "Box" or "Box_Variant"
     std::string assetPath;
@@ -38,6 +41,11 @@ struct DataTableLoadCallbacks {
 class DataTableManager {
 public:
     explicit DataTableManager(const Engine::AssetPaths& assets) : assets(assets) {}
+    DataTableManager(const DataTableManager&) = delete;
+    DataTableManager& operator=(const DataTableManager&) = delete;
+
+    // From now on loads are read by this resource manager (null: by the own queue).
+    void SetResourceManager(ResourceManager* manager) { resources = manager; }
 
     // An existing table of the same row class and name is returned as it is.
     DataTableBase* CreateDataTable(const DataRowType& type, const std::string& name = "");
@@ -86,11 +94,17 @@ private:
     };
 
     void Answer(Pending& load);
+    void LoadThroughResources(Pending load);
+    // Parses what was read and calls the load's callback.
+    void Finish(Pending& load, const std::string* content, std::optional<std::string> readError);
 
     const Engine::AssetPaths& assets;
     std::map<Key, std::unique_ptr<DataTableBase>> tables;
     std::deque<Pending> pending;
     std::uint64_t nextOrder = 0;
+    ResourceManager* resources = nullptr;
+    // Answers that arrive after this manager is gone are dropped.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace TovFramework

@@ -12,7 +12,9 @@
 #include "frame/DRBox.h"
 #include "frame/DataTableExtension.h"
 #include "tov/AssetUtility.h"
+#include "engine/Time.h"
 #include "tov/DataTableFile.h"
+#include "tov/ResourceManager.h"
 
 using namespace TovFramework;
 using namespace Mossvale;
@@ -85,6 +87,24 @@ TEST_F(DataTableLoadTest, TheGameLoadsTheCompiledFormFirst) {
     manager->Update();
     ASSERT_EQ(succeeded.size(), 1u);
     EXPECT_EQ(manager->GetDataTable<DRBox>()->GetDataRow(1001)->Image(), "Tree_1");
+}
+
+TEST_F(DataTableLoadTest, ThroughTheResourceManagerTheAnswerComesOnALaterFrame) {
+    Engine::Time time;
+    ResourceManager resources(*assets, time);
+    manager->SetResourceManager(&resources);
+    Load("Box", false);
+    Load("Witch", false);
+    resources.Update();
+    EXPECT_TRUE(succeeded.empty());
+    time.Advance(0.1);
+    resources.Update();
+    EXPECT_EQ(succeeded, (std::vector<std::string>{"Box"}));
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find("Data table 'Witch'"), std::string::npos) << failed[0];
+    EXPECT_NE(failed[0].find("Witch.txt"), std::string::npos) << failed[0];
+    EXPECT_EQ(manager->GetDataTable<DRBox>()->Count(), 2u);
+    EXPECT_FALSE(resources.IsCached("Assets/GameMain/DataTables/Box.txt"));
 }
 
 TEST_F(DataTableLoadTest, AVariantNameLoadsItsOwnTable) {
