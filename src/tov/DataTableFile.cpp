@@ -1,8 +1,10 @@
 #include "tov/DataTableFile.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "tov/ByteReader.h"
+#include "tov/DataTable.h"
 
 namespace TovFramework {
 
@@ -54,6 +56,38 @@ DataTableRows DataTableFile::CutText(std::string_view text) {
         }
     }
     return out;
+}
+
+std::optional<std::string> DataTableFile::Read(DataTableBase& table, std::string_view tableName,
+                                               std::string_view content, bool fromBytes) {
+    const std::string prefix = "Data table '" + std::string(tableName) + "'";
+    DataTableRows cut;
+    try {
+        cut = fromBytes ? CutBinary(content) : CutText(content);
+    } catch (const DataFormatError& e) {
+        return prefix + ": " + e.what();
+    }
+    auto where = [&](std::size_t i) {
+        return fromBytes ? " row " + std::to_string(i + 1) : " line " + std::to_string(cut.lines[i]);
+    };
+
+    std::vector<std::unique_ptr<DataRowBase>> rows;
+    rows.reserve(cut.segments.size());
+    std::unordered_set<std::int32_t> ids;
+    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
+        auto row = table.NewRow();
+        std::string error;
+        if (!row->ParseDataRow(cut.segments[i], fromBytes ? &cut.pool : nullptr, error)) {
+            return prefix + where(i) + ": " + error;
+        }
+        if (!ids.insert(row->Id()).second) {
+            return prefix + where(i) + ": id " + std::to_string(row->Id()) + " is already in the table";
+        }
+        rows.push_back(std::move(row));
+    }
+    std::int32_t duplicate = 0;
+    table.SetRows(std::move(rows), duplicate);
+    return std::nullopt;
 }
 
 class BinaryRowWriter final : public DataRowFields {

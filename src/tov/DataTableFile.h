@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "tov/DataRowSegment.h"
 
 namespace TovFramework {
+
+class DataTableBase;
 
 struct DataTableRows {
     std::vector<DataRowSegment> segments;
@@ -24,6 +27,10 @@ public:
     // Throw DataFormatError naming the byte offset when the layout is broken.
     static DataTableRows CutBinary(std::string_view bytes);
     static DataTableRows CutText(std::string_view text);
+    // Reads every row into the table, or none: the error names the table and
+    // the line, row or byte, and the table keeps what it held.
+    static std::optional<std::string> Read(DataTableBase& table, std::string_view tableName, std::string_view content,
+                                           bool fromBytes);
 };
 
 // Collects rows and their pool strings (each distinct string stored once)

@@ -1,7 +1,6 @@
 #include "tov/DataTableManager.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/AssetPaths.h"
 #include "engine/Files.h"
@@ -119,34 +118,7 @@ std::optional<std::string> DataTableManager::LoadDataTableFromFile(DataTableBase
 
 std::optional<std::string> DataTableManager::ParseDataTable(DataTableBase& table, std::string_view tableName,
                                                             std::string_view content, bool fromBytes) {
-    const std::string prefix = "Data table '" + std::string(tableName) + "'";
-    DataTableRows cut;
-    try {
-        cut = fromBytes ? DataTableFile::CutBinary(content) : DataTableFile::CutText(content);
-    } catch (const DataFormatError& e) {
-        return prefix + ": " + e.what();
-    }
-    auto where = [&](std::size_t i) {
-        return fromBytes ? " row " + std::to_string(i + 1) : " line " + std::to_string(cut.lines[i]);
-    };
-
-    std::vector<std::unique_ptr<DataRowBase>> rows;
-    rows.reserve(cut.segments.size());
-    std::unordered_set<std::int32_t> ids;
-    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
-        auto row = table.NewRow();
-        std::string error;
-        if (!row->ParseDataRow(cut.segments[i], fromBytes ? &cut.pool : nullptr, error)) {
-            return prefix + where(i) + ": " + error;
-        }
-        if (!ids.insert(row->Id()).second) {
-            return prefix + where(i) + ": id " + std::to_string(row->Id()) + " is already in the table";
-        }
-        rows.push_back(std::move(row));
-    }
-    std::int32_t duplicate = 0;
-    table.SetRows(std::move(rows), duplicate);
-    return std::nullopt;
+    return DataTableFile::Read(table, tableName, content, fromBytes);
 }
 
 }  // namespace TovFramework

@@ -76,7 +76,9 @@ inline std::int64_t ReadInteger(const Json& json, std::int64_t low, std::int64_t
 
 inline float ReadFloat(const Json& json, const std::string& path) {
     if (!json.is_number()) throw RecordJsonError(path + ": expected a number");
-    return static_cast<float>(json.get<double>());
+    auto value = static_cast<float>(json.get<double>());
+    if (!std::isfinite(value)) throw RecordJsonError(path + ": number out of range");
+    return value;
 }
 
 inline const Json& RequireObject(const Json& json, const std::string& path) {
