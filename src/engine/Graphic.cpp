@@ -1,0 +1,25 @@
+#include "engine/Graphic.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/JsonFields.h"
+#include "engine/RectTransform.h"
+
+namespace Engine {
+
+Canvas* Graphic::GetCanvas() const {
+    for (GameObject* o = &GetGameObject(); o; o = o->Parent()) {
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) return c;
+    }
+    return nullptr;
+}
+
+RectTransform& Graphic::Rect() const { return RectTransform::Of(GetGameObject()); }
+
+void Graphic::Configure(const nlohmann::json& fields) {
+    color = JsonFields::ReadColor(fields, "color", color);
+    raycastTarget = JsonFields::ReadBool(fields, "raycastTarget", raycastTarget);
+    ReadMaterial(fields, material);
+}
+
+}  // namespace Engine

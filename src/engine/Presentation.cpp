@@ -1,0 +1,122 @@
+#include "engine/Presentation.h"
+
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Collider2D.h"
+#include "engine/FrameBuilder.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/ScriptRunner.h"
+#include "engine/ScrollRect.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Slider.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+void Presentation::RegisterTypes(TypeRegistry& types) {
+    types.Register<Camera>("Camera");
+    types.Register<SpriteRenderer>("SpriteRenderer");
+    types.Register<PolygonCollider2D>("PolygonCollider2D");
+    types.Register<BoxCollider2D>("BoxCollider2D");
+    types.Register<RectTransform>("RectTransform");
+    types.Register<Canvas>("Canvas");
+    types.Register<CanvasScaler>("CanvasScaler");
+    types.Register<CanvasGroup>("CanvasGroup");
+    types.Register<GraphicRaycaster>("GraphicRaycaster");
+    types.Register<RectMask2D>("RectMask2D");
+    types.Register<RectMask2D>("Mask");
+    types.Register<Image>("Image");
+    types.Register<Text>("Text");
+    types.Register<Button>("Button");
+    types.Register<Toggle>("Toggle");
+    types.Register<ToggleGroup>("ToggleGroup");
+    types.Register<Slider>("Slider");
+    types.Register<ScrollRect>("ScrollRect");
+    types.Register<InputField>("InputField");
+    types.Register<SkeletonAnimation>("SkeletonAnimation");
+    types.Register<ParticleSystem>("ParticleSystem");
+}
+
+Presentation& Presentation::Install(Application& app) {
+    RegisterTypes(app.Types());
+    World& world = app.GetWorld();
+    if (!world.Roots().empty()) Log::Warning("presentation installed after scene objects; they update before it");
+    GameObject* root = world.CreateObject(RootName);
+    auto* hub = root->AddComponent<Presentation>();
+    hub->app = &app;
+    hub->art = ArtLibrary(app.Assets().DataRoot() / "Art");
+    root->AddComponent<TweenManager>();
+    app.AddDrawPass([hub](DrawList& out) { hub->BuildFrame(out); });
+    return *hub;
+}
+
+Presentation* Presentation::Of(const World& world) {
+    for (const auto& root : world.Roots()) {
+        if (root->Name() == RootName && !root->IsDestroyed()) {
+            if (auto* hub = root->GetComponent<Presentation>()) return hub;
+        }
+    }
+    return nullptr;
+}
+
+Vec2 Presentation::ScreenSize() const { return app ? app->GetBackend().ScreenSize() : Vec2{540, 960}; }
+Rect Presentation::SafeArea() const {
+    if (app) return app->GetBackend().SafeArea();
+    const Vec2 s = ScreenSize();
+    return {0, 0, s.x, s.y};
+}
+
+void Presentation::RefreshUi() { ui.Collect(GetWorld(), layers, ScreenSize()); }
+
+void Presentation::Update() {
+    RefreshUi();
+    fingers.Update(app->GetInput(), app->GetTime().RealtimeSinceStartup(), ui, ScreenSize());
+    events.Process(app->GetInput(), ui);
+}
+
+void Presentation::BuildFrame(DrawList& out) {
+    RefreshUi();
+    out.art = &art;
+    FrameBuilder(GetWorld(), layers, ScreenSize()).Build(ui, out);
+}
+
+void Presentation::AddLocators(ScriptRunner& runner, Application& app) {
+    runner.AddLocator("ui", [&app](const std::vector<std::string>& args) -> std::optional<Vec2> {
+        if (args.size() != 1) return std::nullopt;
+        Presentation* hub = Of(app.GetWorld());
+        GameObject* object = app.GetWorld().Find(args[0]);
+        if (!hub || !object || !object->ActiveInHierarchy()) return std::nullopt;
+        hub->RefreshUi();
+        auto* rect = object->GetComponent<RectTransform>();
+        if (!rect) return std::nullopt;
+        Canvas* canvas = nullptr;
+        for (GameObject* o = object; o && !canvas; o = o->Parent()) canvas = o->GetComponent<Canvas>();
+        if (!canvas) return std::nullopt;
+        return canvas->WorldToScreen(rect->WorldCenter());
+    });
+    runner.AddLocator("world", [&app](const std::vector<std::string>& args) -> std::optional<Vec2> {
+        if (args.size() != 2) return std::nullopt;
+        Camera* camera = Camera::Main(app.GetWorld());
+        if (!camera) return std::nullopt;
+        try {
+            const Vec3 world{std::stof(args[0]), std::stof(args[1]), 0};
+            return camera->WorldToScreenPoint(world).XY();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+// The named sorting layers, back to front. Renderers and canvases name their
+// layer; an unknown name is added after the known ones and logged once.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class SortingLayers {
+public:
+    SortingLayers();
+    // Replaces the list (back to front); "Default" is added first when missing.
+    void Set(std::vector<std::string> names);
+    int IndexOf(const std::string& name);
+    const std::vector<std::string>& Names() const { return names; }
+
+private:
+    std::vector<std::string> names;
+};
+
+}  // namespace Engine
