@@ -1,0 +1,86 @@
+// Runs the save fuzz target for a while when a clang with libFuzzer is at
+// hand; skipped otherwise. MOSSVALE_FUZZ_SECONDS changes the run's length.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "SaveStore.h"
+#include "tov/RecordJson.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FindClang() {
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    std::string folders = path;
+    for (const char* name : {"clang++", "clang++-19", "clang++-18", "clang++-17", "clang++-16", "clang++-15",
+                             "clang++-14"}) {
+        std::size_t start = 0;
+        while (start <= folders.size()) {
+            auto end = folders.find(':', start);
+            if (end == std::string::npos) end = folders.size();
+            fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate.string();
+            start = end + 1;
+        }
+    }
+    return {};
+}
+
+int Shell(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Tail(const fs::path& log) {
+    std::ifstream in(log);
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    return all.size() > 3000 ? all.substr(all.size() - 3000) : all;
+}
+
+void WriteSeeds(const fs::path& seeds) {
+    fs::create_directories(seeds);
+    using Mossvale::SettingFileCodec;
+    auto all = FullSave(30);
+    Mossvale::SettingMap save{{"UserInfo.User", TovFramework::ToJsonText(*all.User)},
+                              {"UserInfo.MapInfo", TovFramework::ToJsonText(*all.Map)},
+                              {"UserInfo.TaskInfo", TovFramework::ToJsonText(*all.Task)},
+                              {"UserInfo.ExploreMapKey", TovFramework::ToJsonText(*all.Explore)},
+                              {"UserInfo.PlayTime", "12"},
+                              {"Setting.Language", "English"}};
+    std::ofstream(seeds / "save.dat", std::ios::binary) << SettingFileCodec().Encode(save);
+    std::ofstream(seeds / "empty.dat", std::ios::binary) << SettingFileCodec().Encode({});
+    std::ofstream(seeds / "map.json", std::ios::binary) << TovFramework::ToJsonText(*all.Map);
+    std::ofstream(seeds / "explore.json", std::ios::binary) << TovFramework::ToJsonText(*all.Explore);
+}
+
+TEST(FuzzTest, TheSaveDecodersSurviveFuzzing) {
+    std::string clang = FindClang();
+    if (clang.empty()) GTEST_SKIP() << "no clang++ on PATH: fuzzing needs libFuzzer";
+    const char* seconds = std::getenv("MOSSVALE_FUZZ_SECONDS");
+    fs::path source = fs::path(MOSSVALE_SOURCE_DIR) / "fuzz";
+    fs::path build = fs::path(MOSSVALE_TEST_BINARY_DIR) / "fuzz";
+    fs::create_directories(build);
+    fs::path log = build / "fuzz.log";
+
+    if (Shell("cmake -S '" + source.string() + "' -B '" + build.string() + "' -DCMAKE_CXX_COMPILER='" + clang +
+            "' -DCMAKE_BUILD_TYPE=RelWithDebInfo > '" + log.string() + "' 2>&1") != 0)
+        GTEST_SKIP() << "the fuzz targets do not configure with " << clang << " (no libFuzzer?):\n" << Tail(log);
+    ASSERT_EQ(Shell("cmake --build '" + build.string() + "' -j4 >> '" + log.string() + "' 2>&1"), 0) << Tail(log);
+
+    fs::path corpus = build / "corpus";
+    fs::create_directories(corpus);
+    WriteSeeds(build / "seeds");
+    std::string run = "cd '" + build.string() + "' && ./save_fuzz -max_total_time=" + (seconds ? seconds : "60") +
+                      " -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 '" + corpus.string() + "' '" +
+                      (build / "seeds").string() + "' > '" + (build / "run.log").string() + "' 2>&1";
+    EXPECT_EQ(Shell(run), 0) << Tail(build / "run.log");
+}
+
+}  // namespace
