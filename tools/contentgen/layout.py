@@ -108,6 +108,9 @@ class Layout:
         for area, cluster in enumerate(order, start=2):
             for r, c in cluster:
                 self.tile[r][c] = area
+        for r, c in land:
+            if self.tile[r][c] == -1:
+                self.tile[r][c] = 0
 
     def _kmeans(self, cells, k):
         points = [pos(r, c) for r, c in cells]
@@ -146,6 +149,11 @@ class Layout:
                             if o is not None and o != j:
                                 votes[o] = votes.get(o, 0) + 1
                     if not votes:
+                        # A stray bit walled off by the tutorial area becomes a pond.
+                        for cell in part:
+                            clusters[j].discard(cell)
+                            owner.pop(cell, None)
+                        changed = True
                         continue
                     target = max(sorted(votes), key=lambda o: votes[o])
                     for cell in part:

@@ -1,0 +1,216 @@
+#include "DataCheck.h"
+
+#include <pugixml.hpp>
+
+#include "engine/Files.h"
+#include "engine/ObjectTemplate.h"
+#include "frame/DataTableExtension.h"
+#include "tov/DataTableManager.h"
+
+namespace Mossvale {
+
+namespace {
+
+const char* const kTables[] = {"Music", "Scene", "Sound", "UIForm", "UISound", "Entity", "Box",
+                               "Order", "Witch", "Level", "Sign", "Castle", "Talk"};
+
+const char* const kLanguages[] = {"ChineseSimplified", "English", "French", "German", "Indonesian",
+                                  "Italian", "Japanese", "Korean", "Spanish", "Vietnamese"};
+
+// Fields of a template component that name a dictionary key.
+const char* const kKeyFields[] = {"key", "textKey", "localizationKey", "Key"};
+
+void CollectTemplateKeys(const Engine::TemplateNode& node, std::vector<std::string>& keys) {
+    for (const auto& component : node.components) {
+        for (const char* field : kKeyFields) {
+            auto it = component.find(field);
+            if (it != component.end() && it->is_string() && !it->get<std::string>().empty()) {
+                keys.push_back(it->get<std::string>());
+            }
+        }
+    }
+    for (const auto& child : node.children) CollectTemplateKeys(child, keys);
+}
+
+}  // namespace
+
+DataCheck::DataCheck(std::filesystem::path gameMainFolder) : root(std::move(gameMainFolder)) {}
+
+std::vector<std::string> DataCheck::Run() {
+    problems.clear();
+    LoadTables();
+    LoadAssets();
+    LoadDictionaries();
+    LoadTemplates();
+    if (Table<DRBox>("Box")) {
+        CheckBoxes();
+        CheckChains();
+        CheckOrders();
+        CheckWitchesAndTalks();
+        CheckProgressTables();
+        CheckReferences();
+    }
+    CheckFrameTables();
+    if (level && Table<DRBox>("Box")) {
+        CheckLayoutCells();
+        CheckAreas();
+        CheckTutorialArea();
+        CheckReachablePieces();
+    }
+    AddPartKeys();
+    CheckKeys();
+    return problems;
+}
+
+void DataCheck::Problem(const std::string& where, const std::string& what) {
+    problems.push_back(where + ": " + what);
+}
+
+void DataCheck::LoadTables() {
+    for (const char* name : kTables) {
+        const auto path = root / "DataTables" / (std::string(name) + ".txt");
+        const auto* type = DataTableExtension::FindRowType(name);
+        if (!type) {
+            Problem(path.string(), "no row class reads this table");
+            continue;
+        }
+        auto table = type->makeTable("");
+        if (auto error = TovFramework::DataTableManager::LoadDataTableFromFile(*table, name, path)) {
+            Problem(path.string(), *error);
+            continue;
+        }
+        tables[name] = std::move(table);
+    }
+}
+
+void DataCheck::LoadAssets() {
+    const auto layoutPath = root / "Level" / "Tile.asset.json";
+    level = LevelInfo::Load(layoutPath);
+    if (!level) {
+        Problem(layoutPath.string(), "the layout does not load");
+    } else if (level->Levels.size() != static_cast<size_t>(Rows * Cols)) {
+        Problem(layoutPath.string(), "holds " + std::to_string(level->Levels.size()) + " cells instead of " +
+                                         std::to_string(Rows * Cols));
+        level.reset();
+    }
+    const auto outlinePath = root / "Level" / "BoxCollider.asset.json";
+    colliders = BoxColliderInfo::Load(outlinePath);
+    if (!colliders) {
+        Problem(outlinePath.string(), "the outlines do not load");
+        return;
+    }
+    for (const auto& attr : colliders->BoxColliders) {
+        if (outlinePoints.contains(attr.BoxId)) {
+            Problem(outlinePath.string(), "box id " + std::to_string(attr.BoxId) + " has two outlines");
+        }
+        outlinePoints[attr.BoxId] = static_cast<int>(attr.Points.size());
+    }
+}
+
+void DataCheck::LoadDictionaries() {
+    for (const char* language : kLanguages) {
+        const auto path = root / "Localization" / language / "Dictionaries" / "Default.xml";
+        auto& keys = dictionaries[language];
+        auto text = Engine::Files::ReadAll(path);
+        pugi::xml_document doc;
+        if (!text || !doc.load_string(text->c_str())) {
+            Problem(path.string(), "the dictionary does not load");
+            continue;
+        }
+        auto top = doc.child("Dictionaries");
+        bool found = false;
+        for (auto dictionary : top.children("Dictionary")) {
+            if (std::string(dictionary.attribute("Language").value()) != language) continue;
+            found = true;
+            for (auto entry : dictionary.children("String")) {
+                std::string key = entry.attribute("Key").value();
+                if (key.empty() || !entry.attribute("Value")) {
+                    Problem(path.string(), "a string without key or value");
+                } else if (!keys.insert(key).second) {
+                    Problem(path.string(), "key '" + key + "' twice");
+                }
+            }
+        }
+        if (!found) Problem(path.string(), std::string("no dictionary for ") + language);
+    }
+}
+
+void DataCheck::LoadTemplates() {
+    const auto forms = root / "UI" / "UIForms";
+    std::error_code error;
+    if (!std::filesystem::is_directory(forms, error)) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(forms, error)) {
+        if (!entry.is_regular_file()) continue;
+        auto parsed = Engine::ObjectTemplate::Load(entry.path().string());
+        if (!parsed) {
+            Problem(entry.path().string(), "the template does not load");
+            continue;
+        }
+        std::vector<std::string> keys;
+        CollectTemplateKeys(parsed->Root(), keys);
+        for (const auto& key : keys) requiredKeys.emplace(key, entry.path().filename().string());
+    }
+}
+
+void DataCheck::NeedKey(const std::string& key, const std::string& where) { requiredKeys.emplace(key, where); }
+
+void DataCheck::CheckKeys() {
+    const auto& english = dictionaries["English"];
+    for (const auto& [language, keys] : dictionaries) {
+        for (const auto& [key, where] : requiredKeys) {
+            if (!keys.contains(key)) Problem("Localization/" + language, "no text for '" + key + "' (" + where + ")");
+        }
+        if (language == "English") continue;
+        for (const auto& key : english) {
+            if (!keys.contains(key) && !requiredKeys.contains(key)) {
+                Problem("Localization/" + language, "no text for '" + key + "' that English has");
+            }
+        }
+    }
+}
+
+const DRBox* DataCheck::Box(int id) const {
+    const auto* table = Table<DRBox>("Box");
+    return table ? table->GetDataRow(id) : nullptr;
+}
+
+void DataCheck::NeedBox(int id, const std::string& where) {
+    if (!Box(id)) Problem(where, "box id " + std::to_string(id) + " has no Box row");
+    if (!outlinePoints.contains(id)) Problem(where, "box id " + std::to_string(id) + " has no outline");
+}
+
+int DataCheck::TileType(int row, int col) const { return level->Levels[col + row * Cols].TileType; }
+
+int DataCheck::BoxAt(int row, int col) const {
+    const auto& cell = level->Levels[col + row * Cols];
+    return cell.TileType > 0 && cell.BoxId > 1000 ? cell.BoxId : 0;
+}
+
+std::vector<std::pair<int, int>> DataCheck::Neighbours(int row, int col) const {
+    static const int odd[4][2] = {{-1, 1}, {1, 1}, {1, 0}, {-1, 0}};
+    static const int even[4][2] = {{-1, 0}, {1, 0}, {1, -1}, {-1, -1}};
+    std::vector<std::pair<int, int>> out;
+    for (const auto& step : (row % 2 ? odd : even)) {
+        int r = row + step[0], c = col + step[1];
+        if (r >= 0 && r < Rows && c >= 0 && c < Cols) out.emplace_back(r, c);
+    }
+    return out;
+}
+
+std::vector<std::pair<int, int>> DataCheck::FourTiles(int row, int col) const {
+    static const int odd[4][2] = {{0, 0}, {1, 1}, {-1, 1}, {0, 1}};
+    static const int even[4][2] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}};
+    std::vector<std::pair<int, int>> out;
+    for (const auto& step : (row % 2 ? odd : even)) {
+        int r = row + step[0], c = col + step[1];
+        if (r >= 0 && r < Rows && c >= 0 && c < Cols) out.emplace_back(r, c);
+    }
+    return out;
+}
+
+bool DataCheck::IsFourPiece(int id) const {
+    const auto* row = Box(id);
+    return row && (row->Type() == 7 || row->Type() == 19);
+}
+
+}  // namespace Mossvale

@@ -1,0 +1,79 @@
+// Loads every shipped table, the main island layout and outlines, the ten
+// dictionaries and any form templates through the game's own loaders, and
+// lists every problem that would break play (missing rows, broken id scheme,
+// chains of the wrong length, unreachable areas, missing texts, ...).
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/BoxColliderInfo.h"
+#include "board/LevelInfo.h"
+#include "frame/DRBox.h"
+#include "tov/DataTable.h"
+
+namespace Mossvale {
+
+class DataCheck {
+public:
+    explicit DataCheck(std::filesystem::path gameMainFolder);
+
+    // Runs every check; the answer is empty when the data is sound.
+    std::vector<std::string> Run();
+
+    static constexpr int Rows = 71;
+    static constexpr int Cols = 30;
+
+private:
+    void LoadTables();
+    void LoadAssets();
+    void LoadDictionaries();
+    void LoadTemplates();
+
+    void CheckBoxes();
+    void CheckChains();
+    void CheckOrders();
+    void CheckWitchesAndTalks();
+    void CheckProgressTables();
+    void CheckFrameTables();
+    void CheckReferences();
+    void CheckLayoutCells();
+    void CheckAreas();
+    void CheckTutorialArea();
+    void CheckReachablePieces();
+    void AddPartKeys();
+    void CheckKeys();
+
+    void Problem(const std::string& where, const std::string& what);
+    template <class T>
+    const TovFramework::DataTable<T>* Table(const std::string& name) const;
+    const DRBox* Box(int id) const;
+    void NeedBox(int id, const std::string& where);
+    void NeedKey(const std::string& key, const std::string& where);
+    int TileType(int row, int col) const;
+    int BoxAt(int row, int col) const;
+    std::vector<std::pair<int, int>> Neighbours(int row, int col) const;
+    std::vector<std::pair<int, int>> FourTiles(int row, int col) const;
+    bool IsFourPiece(int id) const;
+
+    std::filesystem::path root;
+    std::vector<std::string> problems;
+    std::map<std::string, std::unique_ptr<TovFramework::DataTableBase>> tables;
+    std::optional<LevelInfo> level;
+    std::optional<BoxColliderInfo> colliders;
+    std::map<int, int> outlinePoints;                       // box id -> number of outline points
+    std::map<std::string, std::set<std::string>> dictionaries;  // language -> keys
+    std::map<std::string, std::string> requiredKeys;        // key -> who uses it
+};
+
+template <class T>
+const TovFramework::DataTable<T>* DataCheck::Table(const std::string& name) const {
+    auto it = tables.find(name);
+    return it == tables.end() ? nullptr : static_cast<const TovFramework::DataTable<T>*>(it->second.get());
+}
+
+}  // namespace Mossvale
