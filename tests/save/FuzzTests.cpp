@@ -72,7 +72,7 @@ TEST(FuzzTest, TheSaveDecodersSurviveFuzzing) {
     if (Shell("cmake -S '" + source.string() + "' -B '" + build.string() + "' -DCMAKE_CXX_COMPILER='" + clang +
             "' -DCMAKE_BUILD_TYPE=RelWithDebInfo > '" + log.string() + "' 2>&1") != 0)
         GTEST_SKIP() << "the fuzz targets do not configure with " << clang << " (no libFuzzer?):\n" << Tail(log);
-    ASSERT_EQ(Shell("cmake --build '" + build.string() + "' -j4 >> '" + log.string() + "' 2>&1"), 0) << Tail(log);
+    ASSERT_EQ(Shell("cmake --build '" + build.string() + "' --target save_fuzz -j4 >> '" + log.string() + "' 2>&1"), 0) << Tail(log);
 
     fs::path corpus = build / "corpus";
     fs::create_directories(corpus);
