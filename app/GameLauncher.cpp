@@ -7,6 +7,7 @@
 #include "engine/DataFolder.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 #include "engine/ScriptRunner.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -38,11 +39,13 @@ int RunHeadless(const CommandLine& line) {
         manual.AdvanceMs(static_cast<std::int64_t>((now - last) * 1000.0));
         last = now;
     });
+    Engine::Presentation::Install(app);
     GameEntry::Start(app);
 
     int code = 0;
     if (line.script) {
         Engine::ScriptRunner runner(app, headless);
+        Engine::Presentation::AddLocators(runner, app);
         GameEntry::AddScriptProbes(app, runner);
         std::string failure;
         if (!runner.RunFile(*line.script, failure)) {
@@ -66,6 +69,7 @@ int RunWindow(const CommandLine& line, std::unique_ptr<Engine::Sdl::SdlBackend> 
     Engine::Sdl::SdlBackend& window = *backend;
     Engine::Application app(std::move(backend), Options(line));
     if (line.screenshot) window.CaptureNextFrame(*line.screenshot);
+    Engine::Presentation::Install(app);
     GameEntry::Start(app);
     app.Run();
     return 0;

@@ -30,9 +30,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(int width, int height, const std::s
     return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window_, SDL_Renderer* renderer_) : window(window_), renderer(renderer_) {}
+SdlBackend::SdlBackend(SDL_Window* window_, SDL_Renderer* renderer_)
+    : window(window_), renderer(renderer_), drawer(std::make_unique<SdlRenderer>(renderer_, &fonts)) {}
 
 SdlBackend::~SdlBackend() {
+    drawer.reset();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -110,7 +112,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 
 void SdlBackend::Present(const DrawList& frame) {
     const Vec2 size = ScreenSize();
-    SdlRenderer(renderer).Draw(frame, static_cast<int>(size.y));
+    drawer->Draw(frame, static_cast<int>(size.y));
     SDL_RenderPresent(renderer);
     if (captureFile) {
         WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), *captureFile);

@@ -1,11 +1,14 @@
 // The window backend: a resizable portrait window, the mouse as finger 0,
 // the wheel as pinch, Escape as back, closing and losing focus as the
-// application pause.
+// application pause; sound through SDL_mixer.
 #pragma once
 #include <memory>
 #include <optional>
 
 #include "engine/Backend.h"
+#include "engine/sdl/FontSet.h"
+#include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/SdlRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,7 +36,9 @@ private:
 
     SDL_Window* window;
     SDL_Renderer* renderer;
-    NullAudioDevice audio;
+    MixerAudioDevice audio;
+    FontSet fonts;
+    std::unique_ptr<SdlRenderer> drawer;
     bool mouseDown = false;
     std::optional<std::filesystem::path> captureFile;
 };
