@@ -1,0 +1,14 @@
+// The world panels that a new game hides. The base shows no panels.
+#pragma once
+
+namespace Mossvale {
+
+class IWuiManager {
+public:
+    virtual ~IWuiManager() = default;
+
+    // Shows or hides every animal location marker.
+    virtual void SetAllLocation(bool enable) { (void)enable; }
+};
+
+}  // namespace Mossvale
