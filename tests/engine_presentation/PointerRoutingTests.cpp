@@ -1,0 +1,138 @@
+// The event system: a press goes to the topmost graphic that takes touches,
+// alpha groups can let touches through or switch controls off, drags cancel
+// clicks, and "is the pointer over UI" follows the same hits.
+#include "PresentationFixture.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/ScrollRect.h"
+#include "engine/Toggle.h"
+
+using namespace Engine;
+
+class PointerRoutingTest : public PresentationFixture {
+protected:
+    Button* MakeButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, int& clicks) {
+        GameObject* o = parent.CreateChild(name);
+        Place(*o, at, size);
+        o->AddComponent<Image>();
+        auto* button = o->AddComponent<Button>();
+        button->OnClick().AddListener([&clicks] { ++clicks; });
+        return button;
+    }
+    Vec2 centre{270, 480};
+};
+
+TEST_F(PointerRoutingTest, TheLaterSiblingAndTheHigherCanvasAreOnTop) {
+    Canvas* low = MakeCanvas("Low", 0);
+    Canvas* high = MakeCanvas("High", 5);
+    int lowFirst = 0, lowSecond = 0, highClicks = 0;
+    MakeButton(low->GetGameObject(), "First", {0, 0}, {300, 200}, lowFirst);
+    MakeButton(low->GetGameObject(), "Second", {50, 0}, {200, 200}, lowSecond);
+    Button* top = MakeButton(high->GetGameObject(), "Top", {-100, 0}, {100, 100}, highClicks);
+    Tap(centre);
+    EXPECT_EQ(lowSecond, 1);
+    EXPECT_EQ(lowFirst, 0);
+    Tap({170, 480});
+    EXPECT_EQ(highClicks, 1);
+    EXPECT_EQ(lowFirst, 0);
+    // Without a raycast target the graphic lets touches through.
+    top->GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
+    Tap({170, 480});
+    EXPECT_EQ(lowFirst, 1);
+}
+
+TEST_F(PointerRoutingTest, AlphaGroupsBlockOrPassTouches) {
+    Canvas* back = MakeCanvas("Back", 0);
+    Canvas* front = MakeCanvas("Front", 1);
+    int backClicks = 0, frontClicks = 0;
+    MakeButton(back->GetGameObject(), "Under", {0, 0}, {300, 300}, backClicks);
+    Button* over = MakeButton(front->GetGameObject(), "Over", {0, 0}, {300, 300}, frontClicks);
+    auto* group = front->GetGameObject().AddComponent<CanvasGroup>();
+    struct Case {
+        bool blocks, interactable;
+        int front, back;
+    } cases[] = {{true, true, 1, 0}, {true, false, 0, 0}, {false, true, 0, 1}};
+    for (const auto& c : cases) {
+        frontClicks = backClicks = 0;
+        group->SetBlocksRaycasts(c.blocks);
+        group->SetInteractable(c.interactable);
+        Tap(centre);
+        EXPECT_EQ(frontClicks, c.front) << c.blocks << c.interactable;
+        EXPECT_EQ(backClicks, c.back) << c.blocks << c.interactable;
+    }
+    over->SetInteractable(false);
+    group->SetBlocksRaycasts(true);
+    group->SetInteractable(true);
+    frontClicks = backClicks = 0;
+    Tap(centre);
+    EXPECT_EQ(frontClicks, 0);
+    EXPECT_EQ(backClicks, 0);
+}
+
+TEST_F(PointerRoutingTest, ReleasingElsewhereOrDraggingAScrollViewCancelsTheClick) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* view = canvas->GetGameObject().CreateChild("View");
+    Place(*view, {0, 0}, {400, 400});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = view->CreateChild("Content");
+    auto& contentRect = Place(*content, {0, 0}, {400, 1200});
+    scroll->SetContent(&contentRect);
+    int clicks = 0, outside = 0;
+    MakeButton(*content, "Item", {0, 0}, {200, 100}, clicks);
+    MakeButton(canvas->GetGameObject(), "Elsewhere", {0, -450}, {100, 40}, outside);
+    Touch(0, centre, TouchPhase::Began);
+    Touch(0, {270, 450}, TouchPhase::Moved);
+    EXPECT_TRUE(scroll->IsDragging());
+    Touch(0, {270, 450}, TouchPhase::Ended);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(scroll->IsDragging());
+    // A press that moves less than the drag threshold still clicks.
+    const Vec2 item = contentRect.WorldCenter().XY();
+    Touch(0, item, TouchPhase::Began);
+    Touch(0, item + Vec2{4, 0}, TouchPhase::Moved);
+    Touch(0, item + Vec2{4, 0}, TouchPhase::Ended);
+    EXPECT_EQ(clicks, 1);
+    // Released over another object: no click for either.
+    Touch(0, item, TouchPhase::Began);
+    Touch(0, {270, 30}, TouchPhase::Ended);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(PointerRoutingTest, PointerOverUiFollowsTheSameHits) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton(canvas->GetGameObject(), "Button", {0, 0}, {100, 100}, clicks);
+    Touch(0, centre, TouchPhase::Began);
+    EXPECT_TRUE(hub->Events().IsPointerOverGameObject(0));
+    EXPECT_TRUE(hub->GetFingers().All().front().startedOverGui);
+    Touch(0, centre, TouchPhase::Ended);
+    Touch(1, {20, 20}, TouchPhase::Began);
+    EXPECT_FALSE(hub->Events().IsPointerOverGameObject(1));
+    EXPECT_FALSE(hub->Events().IsPointerOverUI({20, 20}));
+    EXPECT_TRUE(hub->Events().IsPointerOverUI(centre));
+    Touch(1, {20, 20}, TouchPhase::Ended);
+}
+
+TEST_F(PointerRoutingTest, TogglesFlipAndAGroupKeepsOneOn) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* groupObject = canvas->GetGameObject().CreateChild("Tabs");
+    groupObject->AddComponent<ToggleGroup>();
+    Toggle* toggles[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject* o = groupObject->CreateChild("Tab" + std::to_string(i));
+        Place(*o, {-100.0f + 200.0f * static_cast<float>(i), 0}, {100, 100});
+        o->AddComponent<Image>();
+        toggles[i] = o->AddComponent<Toggle>();
+    }
+    Frame();
+    Tap({170, 480});
+    EXPECT_TRUE(toggles[0]->IsOn());
+    Tap({370, 480});
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[1]->IsOn());
+    Tap({370, 480});
+    EXPECT_TRUE(toggles[1]->IsOn());
+}
