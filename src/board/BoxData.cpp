@@ -5,9 +5,10 @@
 
 namespace Mossvale {
 
-BoxData::BoxData(int entityId_, int typeId_, const BoxAttr& boxAttr, const DRBox& dRBox, int sType, bool newAdd_,
+BoxData::BoxData(int entityId, int typeId, const BoxAttr& boxAttr, const DRBox& dRBox, int sType, bool newAdd_,
                  PieceProgress& progress_)
-    : Attr(boxAttr),
+    : EntityData(entityId, typeId),
+      Attr(boxAttr),
       boxId(boxAttr.BoxId),
       showType(sType),
       row(boxAttr.Row),
@@ -19,8 +20,6 @@ BoxData::BoxData(int entityId_, int typeId_, const BoxAttr& boxAttr, const DRBox
       index(boxAttr.BoxId / 1000),
       level(boxAttr.BoxId % 100),
       newAdd(newAdd_),
-      entityId(entityId_),
-      typeId(typeId_),
       progress(progress_) {
     if (sType == ShowUnderCloud) bTime = CloudTime;
 }

@@ -9,13 +9,14 @@
 #include "board/BoxInfo.h"
 #include "board/BoxType.h"
 #include "engine/Math.h"
+#include "frame/EntityData.h"
 
 namespace Mossvale {
 
 class DRBox;
 class PieceProgress;
 
-class BoxData {
+class BoxData : public EntityData {
 public:
     // The time word of a resource that waits for its next cut.
     static constexpr std::int64_t WaitNextCut = std::numeric_limits<std::int64_t>::max();
@@ -29,14 +30,8 @@ public:
     // progress reports go to `progress`.
     BoxData(int entityId, int typeId, const BoxAttr& boxAttr, const DRBox& dRBox, int sType, bool newAdd,
             PieceProgress& progress);
-    virtual ~BoxData() = default;
     BoxData(const BoxData&) = delete;
     BoxData& operator=(const BoxData&) = delete;
-
-    // The entity record part: id, entity type and the position shown at.
-    int Id() const { return entityId; }
-    int TypeId() const { return typeId; }
-    Engine::Vec3 Position{};
 
     virtual void SetRC(int r, int c) {
         row = r;
@@ -98,8 +93,6 @@ protected:
     bool newAdd;
 
 private:
-    int entityId;
-    int typeId;
     PieceProgress& progress;
 };
 

@@ -3,6 +3,7 @@
 #include "board/PieceProgress.h"
 #include "board/PieceRules.h"
 #include "frame/DRBox.h"
+#include "progression/MainTaskType.h"
 
 namespace Mossvale {
 
@@ -53,13 +54,13 @@ AttackBoxData::AttackBoxData(int entityId, int typeId, const BoxAttr& boxAttr, c
 
 void PlantBoxData::UnlockObject() {
     Progress().UnlockPlant(index, level);
-    Progress().MainTaskDone(PieceProgress::TaskMergePlant, boxId, 1);
+    Progress().MainTaskDone(static_cast<int>(MainTaskType::MergePlant), boxId, 1);
 }
 
 void BuildBoxData::UnlockObject() {
     if (leftCut != 0) return;  // counted when its construction ends
     Progress().UnlockBuild(index, level);
-    Progress().MainTaskDone(PieceProgress::TaskBuild, boxId, 1);
+    Progress().MainTaskDone(static_cast<int>(MainTaskType::Build), boxId, 1);
 }
 
 bool BuildBoxData::CanMerge() const { return table->CanMerge() && leftCut == 0; }
@@ -72,7 +73,7 @@ void ResBoxData::UnlockObject() { Progress().UnlockRes(index, level); }
 
 void KeyBoxData::UnlockObject() {
     Progress().UnlockAnimal(index, level);
-    Progress().MainTaskDone(PieceProgress::TaskKey, boxId, 1);
+    Progress().MainTaskDone(static_cast<int>(MainTaskType::Key), boxId, 1);
 }
 
 void FoodBoxData::UnlockObject() { Progress().UnlockPlant(index, 5); }  // entry 5 of the plant chain

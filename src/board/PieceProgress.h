@@ -7,11 +7,6 @@ namespace Mossvale {
 
 class PieceProgress {
 public:
-    // Main-task kinds a piece counts.
-    static constexpr int TaskBuild = 1;
-    static constexpr int TaskKey = 2;
-    static constexpr int TaskMergePlant = 3;
-
     virtual ~PieceProgress() = default;
     // Collection-book entries: entry `level` (from 1) of island `index`'s chain.
     virtual void UnlockAnimal(int index, int level) = 0;
@@ -20,6 +15,7 @@ public:
     virtual void UnlockRes(int index, int level) = 0;
     // A money or attack piece: series `kind` (21, 22, 23) and its level.
     virtual void UnlockMoney(int kind, int level) = 0;
+    // `taskType` is a MainTaskType.
     virtual void MainTaskDone(int taskType, int id, int num) = 0;
 };
 

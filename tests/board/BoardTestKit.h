@@ -77,11 +77,12 @@ public:
     Mossvale::BoxEntity* Place(int r, int c, int id, Mossvale::BoxType type = Mossvale::BoxType::Resource,
                                std::int64_t bTime = 0, int leftCut = 0) {
         Mossvale::BoxAttr attr{r, c, id, 0, leftCut, bTime};
-        datas.push_back(std::make_unique<Mossvale::BoxData>(static_cast<int>(datas.size()) + 1, 1, attr,
-                                                            Row(id, type), 0, false, progress));
+        auto data = std::make_shared<Mossvale::BoxData>(static_cast<int>(datas.size()) + 1, 1, attr, Row(id, type), 0,
+                                                        false, progress);
+        data->SetPosition(grid.GetPos(r, c));
+        datas.push_back(data);
         auto* entity = world.CreateObject("Box" + std::to_string(id))->AddComponent<Mossvale::BoxEntity>();
-        entity->OnShow(*datas.back());
-        entity->GetTransform().SetPosition(grid.GetPos(r, c));
+        entity->OnShow(std::any(Mossvale::Entity::ShowArgument(data)));
         grid.TileByRC(r, c)->SetBox(entity);
         return entity;
     }
@@ -94,7 +95,7 @@ public:
     Mossvale::MapGrid grid;
     Mossvale::NoPieceProgress progress;
     std::map<int, std::unique_ptr<Mossvale::DRBox>> rows;
-    std::vector<std::unique_ptr<Mossvale::BoxData>> datas;
+    std::vector<std::shared_ptr<Mossvale::BoxData>> datas;
 };
 
 // (row, col) pairs of a list of tiles, for readable expectations.

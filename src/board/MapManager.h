@@ -1,0 +1,144 @@
+// The main island's board: builds the island from its layout and the saved
+// board, creates every piece's data by its kind, shows and removes pieces,
+// lands the rewards pieces hand out, offers the bubble after a merge and
+// writes the board. The grid and its searches come from MapGrid.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoxColliderInfo.h"
+#include "board/BoxData.h"
+#include "board/BoxInfo.h"
+#include "board/IMapManager.h"
+#include "board/LevelInfo.h"
+#include "board/MapGrid.h"
+#include "board/PieceProgress.h"
+#include "engine/Component.h"
+#include "frame/IUIExtension.h"
+#include "progression/IGuideManager.h"
+#include "tov/DataTable.h"
+
+namespace TovFramework {
+class EntityManager;
+}
+
+namespace Mossvale {
+
+class BoxEntity;
+class DRBox;
+
+// A cloud over one locked tile, as the board build places it.
+struct CloudPlace {
+    int Level = 0;  // the tile's area number
+    int Row = 0;
+    int Col = 0;
+    int State = 0;  // 0 ordinary, 1 the next area, 2 a land that can be bought
+};
+
+class MapManager : public Engine::Component, public MapGrid, public IMapManager {
+public:
+    using PauseHandler = std::function<void(bool paused, float seconds)>;
+
+    static constexpr int MaxRow = 71;
+    static constexpr int MaxCol = 30;
+    static constexpr int MaxTileNum = 35;
+    static constexpr std::array<int, 2> LockLandLevel{5, 8};
+    static constexpr int BundleResourceCuts = 15;
+
+    // What the board stands on. The Box table is needed; a neighbour left
+    // empty is answered by its interface's base, which does the least its
+    // callers rely on. Without an entity manager pieces exist as data only.
+    struct Links {
+        const TovFramework::DataTable<DRBox>* boxTable = nullptr;
+        TovFramework::EntityManager* entity = nullptr;
+        IGuideManager* guideManager = nullptr;
+        IUIExtension* ui = nullptr;
+        PieceProgress* progress = nullptr;
+        // The board camera's position, when there is a camera.
+        std::function<std::optional<Engine::Vec3>()> cameraPosition;
+        // Adds the board's handler to the application's pause event.
+        std::function<void(PauseHandler)> addPauseHandler;
+    };
+
+    MapManager();
+    void SetLinks(Links value) { links = std::move(value); }
+
+    // Preload registrations.
+    void SetLevelInfo(LevelInfo info) { levelInfo = std::move(info); }
+    void SetColliderInfo(const BoxColliderInfo& info);
+
+    // Builds the island once, after the save store and the tables are loaded.
+    void Init();
+
+    const LevelAttr& GetLevelAttr(int row, int col) const;
+    // The outline of a piece; empty (and logged once) when the id has none.
+    const std::vector<Engine::Vec2>& GetPoints(int id);
+    const DRBox* GetBoxTable(int id) const;
+    Engine::Vec3 WitchPos(int index) const;
+
+    // Pieces.
+    std::shared_ptr<BoxData> CreateBoxData(BoxAttr boxAttr, bool newAdd, int sType);
+    std::shared_ptr<BoxData> CreateBoxData(int id, int row, int col, int sType, bool newAdd, int leftCut);
+    void ShowBox(const std::shared_ptr<BoxData>& boxData);
+    void ShowBox(int id, int row, int col, int sType);
+    void ShowBox(int id, int row, int col, bool newAdd, bool unlock);
+    void ShowBox(int id, int row, int col, Engine::Vec3 pos, bool newAdd);
+    void ShowBox(int id, int row, int col, Engine::Vec3 pos, bool newAdd, bool unlock);
+    void SetBoxEntity(int row, int col, BoxEntity* boxEntity);
+    void RemoveBox(BoxEntity* boxEntity);
+    // Lands the ids the piece hands out on the nearest empty tiles; false,
+    // with the toast "NoSpace", when they do not all fit.
+    bool ShowRewards(BoxEntity& box);
+    // The bubble after a merge: a copy of a building or key of level 5 to 7.
+    void ShowBubbleReward(const BoxData& boxData);
+    void ShowRewardBox(int id, int row, int col);
+
+    // Registries.
+    int GetPlaceStar(int index) const;
+    void ReflashPlaceAttack();
+    int GetAttackAdd() const { return attackAdd; }
+    BoxEntity* GetAnimalEntity(int id) const;
+
+    // Saving.
+    void SaveBoxInfo();
+    void SaveMap();
+    void Game_PauseEvent(bool paused, float seconds);
+
+    // What the build made, for the parts of the island that show it.
+    const std::vector<std::shared_ptr<BoxData>>& BoxDatas() const { return boxDatas; }
+    const std::map<int, std::vector<BoxAttr>>& MapLevels() const { return mapLevels; }
+    const std::map<int, std::vector<CloudPlace>>& Clouds() const { return cloudEntity; }
+    int WitchStage() const { return witchStage; }
+
+private:
+    // A saved or layout piece that cannot stand on this board is dropped
+    // with one log line naming it.
+    bool Loadable(const BoxAttr& attr, const char* source);
+    void BuildTiles(int openLimit, int nextArea);
+    void ShowEntity(const std::shared_ptr<BoxData>& data);
+    IGuideManager& Guide();
+    PieceProgress& Progress();
+
+    Links links;
+    std::optional<LevelInfo> levelInfo;
+    std::map<int, BoxColliderAttr> colliderInfo;
+    std::vector<std::shared_ptr<BoxData>> boxDatas;
+    std::map<int, std::vector<BoxAttr>> mapLevels;
+    std::map<int, std::vector<CloudPlace>> cloudEntity;
+    std::map<int, std::shared_ptr<BoxData>> starPalace;
+    std::map<int, BoxEntity*> animalBoxs;
+    std::map<int, BoxEntity*> grayPalace;
+    std::vector<int> missingOutlines;
+    int witchStage = 0;
+    int attackAdd = 100;
+    bool pauseSubscribed = false;
+    IGuideManager baseGuide;
+    IUIExtension baseUi;
+    NoPieceProgress baseProgress;
+};
+
+}  // namespace Mossvale
