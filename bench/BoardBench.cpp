@@ -1,0 +1,131 @@
+// The main island board of a late game: all 35 areas open, every layout
+// piece on the board plus pieces made by play, 600 in all. BoardBuild is
+// the whole island built from that save (tiles, clouds, every piece's data);
+// BoardFrame is one frame of the board with the 600 pieces shown: the
+// frame's object updates plus the searches a drag makes in a frame (the
+// tile under the finger, the group under it, the empty tiles of a merge).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "board/BoxEntity.h"
+#include "board/MapManager.h"
+#include "engine/Files.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+#include "engine/World.h"
+#include "frame/DRBox.h"
+#include "frame/UserInfo.h"
+#include "progression/IGuideManager.h"
+#include "tov/DataTable.h"
+#include "tov/DataTableFile.h"
+
+namespace {
+
+constexpr size_t BoardPieces = 600;
+
+struct ShippedIsland {
+    TovFramework::DataTable<Mossvale::DRBox> table{"", "DRBox"};
+    Mossvale::LevelInfo layout;
+    Mossvale::BoxColliderInfo outlines;
+    std::vector<Mossvale::BoxAttr> lateGame;
+    bool ok = false;
+
+    ShippedIsland() {
+        const auto root = std::filesystem::path(MOSSVALE_SOURCE_DIR) / "data/GameMain";
+        auto text = Engine::Files::ReadAll(root / "DataTables/Box.txt");
+        auto level = Mossvale::LevelInfo::Load(root / "Level/Tile.asset.json");
+        auto colliders = Mossvale::BoxColliderInfo::Load(root / "Level/BoxCollider.asset.json");
+        if (!text || !level || !colliders || TovFramework::DataTableFile::Read(table, "Box", *text, false)) return;
+        layout = std::move(*level);
+        outlines = std::move(*colliders);
+        // Every layout piece, then pieces made by play on free land.
+        std::vector<std::pair<int, int>> freeLand;
+        for (int r = 0; r < Mossvale::MapManager::MaxRow; ++r) {
+            for (int c = 0; c < Mossvale::MapManager::MaxCol; ++c) {
+                const auto& cell = layout.Levels[c + r * Mossvale::MapManager::MaxCol];
+                if (cell.TileType > 0 && cell.BoxId > 1000) {
+                    lateGame.push_back({r, c, cell.BoxId, cell.CutTime, cell.CutTime, 0});
+                } else if (cell.TileType > 0 && cell.TileType <= 35) {
+                    freeLand.emplace_back(r, c);
+                }
+            }
+        }
+        static constexpr int played[] = {1201, 1202, 1302, 2201, 22001, 21001, 23001};
+        for (size_t i = 0; lateGame.size() < BoardPieces && i < freeLand.size(); i += 3) {
+            lateGame.push_back({freeLand[i].first, freeLand[i].second, played[i % 7], 0, 0, 0});
+        }
+        ok = lateGame.size() == BoardPieces;
+    }
+};
+
+ShippedIsland& Island() {
+    static ShippedIsland island;
+    return island;
+}
+
+class FinishedTutorial final : public Mossvale::IGuideManager {
+public:
+    int CurStep() const override { return DoneStep; }
+};
+
+std::unique_ptr<Mossvale::MapManager> BuildBoard(FinishedTutorial& guide) {
+    auto& island = Island();
+    Mossvale::UserInfo::CurMapInfo().UnlockTile = Mossvale::MapManager::MaxTileNum;
+    Mossvale::UserInfo::CurMapInfo().UnlockLand = 6;
+    Mossvale::UserInfo::CurBoxInfo().Boxs = island.lateGame;
+    auto board = std::make_unique<Mossvale::MapManager>();
+    Mossvale::MapManager::Links links;
+    links.boxTable = &island.table;
+    links.guideManager = &guide;
+    board->SetLinks(std::move(links));
+    board->SetLevelInfo(island.layout);
+    board->SetColliderInfo(island.outlines);
+    board->Init();
+    return board;
+}
+
+void BM_BoardBuild(benchmark::State& state) {
+    if (!Island().ok) return state.SkipWithError("the shipped island data did not load");
+    FinishedTutorial guide;
+    size_t pieces = 0;
+    for (auto _ : state) {
+        auto board = BuildBoard(guide);
+        pieces = board->BoxDatas().size();
+        benchmark::DoNotOptimize(pieces);
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_BoardBuild)->Unit(benchmark::kMillisecond);
+
+void BM_BoardFrame(benchmark::State& state) {
+    if (!Island().ok) return state.SkipWithError("the shipped island data did not load");
+    FinishedTutorial guide;
+    auto board = BuildBoard(guide);
+    Engine::Time time;
+    Engine::TypeRegistry types;
+    Engine::World world(time, types);
+    for (const auto& data : board->BoxDatas()) {
+        auto* entity = world.CreateObject("piece")->AddComponent<Mossvale::BoxEntity>();
+        entity->SetBoard(board.get());
+        entity->OnShow(std::any(Mossvale::Entity::ShowArgument(data)));
+    }
+    const auto& finger = *board->BoxDatas()[BoardPieces / 2];
+    const Engine::Vec3 fingerPos = board->GetPos(finger.Row(), finger.Col());
+    std::vector<Mossvale::MapTile*> group, empty;
+    for (auto _ : state) {
+        time.Advance(1.0 / 60.0);
+        world.Tick();
+        Mossvale::MapTile* under = board->GetTile(fingerPos);
+        board->GetSameTile(under, finger.BoxId(), group);
+        empty.clear();
+        board->GetEmptyTile(under, empty, 3);
+        benchmark::DoNotOptimize(empty.data());
+    }
+    state.SetItemsProcessed(state.iterations() * BoardPieces);
+}
+BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
