@@ -1,27 +1,43 @@
 """Dictionary texts in the ten languages, and the "Default" dictionary files."""
 
-import importlib
+import os
 from xml.sax.saxutils import quoteattr
 
 from english import all_english
 
 LANGUAGES = ["ChineseSimplified", "English", "French", "German", "Indonesian", "Italian", "Japanese",
              "Korean", "Spanish", "Vietnamese"]
-MODULES = {"ChineseSimplified": "tr_zh", "French": "tr_fr", "German": "tr_de", "Indonesian": "tr_id",
-           "Italian": "tr_it", "Japanese": "tr_ja", "Korean": "tr_ko", "Spanish": "tr_es", "Vietnamese": "tr_vi"}
+# Column order of translations.txt after the English text.
+COLUMNS = ["ChineseSimplified", "French", "German", "Indonesian", "Italian", "Japanese", "Korean", "Spanish",
+           "Vietnamese"]
 
 ENGLISH = all_english()
 _translations = {}
 
 
+def _load():
+    """translations.txt holds each English text once with its nine translations."""
+    by_text = {language: {} for language in COLUMNS}
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "translations.txt")
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            parts = line.split("|")
+            assert len(parts) == len(COLUMNS) + 1, line
+            for language, text in zip(COLUMNS, parts[1:]):
+                by_text[language][parts[0]] = text
+    for language in COLUMNS:
+        _translations[language] = {key: by_text[language][text] for key, text in ENGLISH.items()
+                                   if text in by_text[language]}
+
+
 def translations(language):
     if language == "English":
         return ENGLISH
-    if language not in _translations:
-        try:
-            _translations[language] = importlib.import_module(MODULES[language]).T
-        except ImportError:
-            _translations[language] = {}
+    if not _translations:
+        _load()
     return _translations[language]
 
 
