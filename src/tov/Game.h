@@ -9,8 +9,10 @@ namespace TovFramework {
 class DataTableManager;
 class EntityManager;
 class EventPool;
+class LocalizationManager;
 class ResourceManager;
 class SettingComponent;
+class SoundManager;
 class UIManager;
 
 class Game {
@@ -18,8 +20,10 @@ public:
     static inline DataTableManager* DataTable = nullptr;
     static inline EntityManager* Entity = nullptr;
     static inline EventPool* Event = nullptr;
+    static inline LocalizationManager* Localization = nullptr;
     static inline ResourceManager* Resource = nullptr;
     static inline SettingComponent* Setting = nullptr;
+    static inline SoundManager* Sound = nullptr;
     static inline UIManager* UI = nullptr;
 };
 
