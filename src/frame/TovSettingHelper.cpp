@@ -12,6 +12,20 @@ using Engine::Log;
 namespace Files = Engine::Files;
 using TovFramework::RecordReadStatus;
 
+namespace {
+
+// Far above any real save (a finished island is about 100 KB); a bigger file
+// is damage and is not read into memory.
+constexpr std::uintmax_t maxFileBytes = 64u << 20;
+
+bool TooLarge(const std::string& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > maxFileBytes;
+}
+
+}  // namespace
+
 TovSettingHelper::TovSettingHelper(const std::filesystem::path& dataFolder)
     : filePath((dataFolder / "TovFrameworkSetting.dat").generic_string()),
       backFilePath((dataFolder / "TovFrameworkSettingBack.dat").generic_string()) {}
@@ -23,6 +37,11 @@ bool TovSettingHelper::Load() {
     if (!Files::Exists(filePath)) {
         if (Files::Exists(backFilePath)) return RestoreBackup("the settings file is missing");
         return true;
+    }
+    if (TooLarge(filePath)) {
+        if (SetAside("larger than " + std::to_string(maxFileBytes >> 20) + " MB") && Files::Exists(backFilePath))
+            RestoreBackup("the settings file was damaged");
+        return false;
     }
     auto bytes = Files::ReadAll(filePath);
     if (!bytes) {
@@ -65,6 +84,7 @@ bool TovSettingHelper::Save() {
 }
 
 std::optional<SettingMap> TovSettingHelper::ReadBackup() const {
+    if (TooLarge(backFilePath)) return std::nullopt;
     auto bytes = Files::ReadAll(backFilePath);
     if (!bytes) return std::nullopt;
     SettingMap backup;
@@ -75,6 +95,10 @@ std::optional<SettingMap> TovSettingHelper::ReadBackup() const {
 // Takes the backup only when it decodes; a damaged backup is left alone and
 // the main file is not touched.
 bool TovSettingHelper::RestoreBackup(const std::string& why) {
+    if (TooLarge(backFilePath)) {
+        Log::Error("settings backup " + backFilePath + " is larger than any save; not restored (" + why + ")");
+        return false;
+    }
     auto bytes = Files::ReadAll(backFilePath);
     if (!bytes) {
         Log::Error("settings backup " + backFilePath + " cannot be read; not restored (" + why + ")");

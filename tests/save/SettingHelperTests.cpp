@@ -183,6 +183,17 @@ TEST_F(SettingHelperTest, DamagedFilesAreLoggedOnceWithTheFileAndTheReason) {
     EXPECT_NE(lines[1].find("restored from the backup"), std::string::npos) << lines[1];
 }
 
+TEST_F(SettingHelperTest, AnOversizedFileIsSetAsideUnread) {
+    Write(MainFile(), Encode(startedGame));
+    std::filesystem::resize_file(MainFile(), 65u << 20);  // sparse: no real 65 MB written
+    Write(BackFile(), Encode(olderBackup));
+    TovSettingHelper helper(folder);
+    EXPECT_FALSE(helper.Load());
+    EXPECT_EQ(std::filesystem::file_size(AsideFile()), 65u << 20);
+    EXPECT_EQ(Read(MainFile()), Encode(olderBackup));
+    EXPECT_EQ(helper.GetString("Setting.Language"), "backup");
+}
+
 TEST_F(SettingHelperTest, RepeatedDamageKeepsEveryDamagedFile) {
     for (const char* junk : {"first", "second", "third"}) {
         Write(MainFile(), junk);
