@@ -3,6 +3,7 @@
 // in firing order to the handlers subscribed to its id at that moment, then
 // gives the arguments back to the reference pool. Ids without handlers drop
 // their events silently; events fired during delivery wait for the next Update.
+// Only Fire (and Acquire) may be called off the main thread.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -19,7 +19,7 @@ const char* AssetTypeName(AssetType type);
 struct LoadedAsset {
     std::string path;  // as asked ("Assets/GameMain/...")
     AssetType type = AssetType::Bytes;
-    std::string bytes;  // the file as read; text assets are these bytes
+    std::string bytes;  // the file as read (empty for a sound or font the engine makes); text assets are these bytes
     nlohmann::json json;  // Data, Atlas, Material
     std::optional<Engine::ObjectTemplate> objectTemplate;  // Template, Scene
 

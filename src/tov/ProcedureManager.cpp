@@ -6,7 +6,7 @@
 
 namespace TovFramework {
 
-ProcedureManager::~ProcedureManager() { Shutdown(); }
+ProcedureManager::~ProcedureManager() = default;
 
 void ProcedureManager::Initialize(std::vector<std::unique_ptr<ProcedureBase>> list) {
     for (auto& procedure : list) {

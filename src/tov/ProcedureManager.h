@@ -16,6 +16,8 @@ namespace TovFramework {
 class ProcedureManager : public Engine::Component {
 public:
     ProcedureManager() = default;
+    // Runs no procedure code: the services a procedure would touch on its
+    // way out may be gone already. Call Shutdown while they still stand.
     ~ProcedureManager() override;
 
     // Takes the procedures (one per type) and runs their OnInit.

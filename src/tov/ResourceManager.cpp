@@ -24,6 +24,14 @@ const char* AssetTypeName(AssetType type) {
     return "asset";
 }
 
+namespace {
+
+bool IsWellFormed(const std::string& path) {
+    return !path.empty() && path.find("..") == std::string::npos && path.back() != '/';
+}
+
+}  // namespace
+
 ResourceManager::ResourceManager(Engine::AssetPaths paths_, const Engine::Time& time_)
     : paths(std::move(paths_)), time(time_) {}
 
@@ -43,6 +51,13 @@ std::string ResourceManager::Read(const Engine::AssetPaths& paths, const std::st
     out.path = path;
     out.type = type;
     const auto file = paths.Resolve(path);
+    const bool engineMade = type == AssetType::Sound || type == AssetType::Font;
+    if (!file && engineMade && IsWellFormed(path)) {
+        // The engine synthesises sounds and carries its fonts: a sound or
+        // font without a file of its own is the engine's, named by its path.
+        status = LoadResourceStatus::Success;
+        return {};
+    }
     if (!file) {
         status = LoadResourceStatus::NotExist;
         return "Can not load " + std::string(AssetTypeName(type)) + " '" + path + "': no such asset.";

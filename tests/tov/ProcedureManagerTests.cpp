@@ -68,6 +68,7 @@ TEST(ProcedureManager, RunsThePhasesInOrderAndSharesData) {
         // An unknown procedure type leaves the current one in place.
         procedures.ChangeState<Unlisted>();
         EXPECT_TRUE(procedures.IsCurrent<Preload>());
+        procedures.Shutdown();
     }
     EXPECT_EQ(journal, (std::vector<std::string>{"launch init", "preload init", "launch enter", "launch leave",
                                                  "preload enter 6", "preload shutdown", "preload destroy"}));

@@ -40,7 +40,7 @@ protected:
     SoundTest() : resources(Assets(), time), sound(resources, device, time) {
         updates.push_back([this] { resources.Update(); });
         updates.push_back([this] { sound.Update(); });
-        for (const char* name : {"Music/Main.ogg", "Sounds/Merge.wav", "Sounds/Click.wav"}) WriteAsset(name, "RIFF");
+        WriteAsset("Music/Main.ogg", "OggS");  // the others are made by the engine from their names
         sound.AddSoundGroup("Music", {1, false, false, 0.3f});
         sound.AddSoundGroup("Sound", {2, true, false, 1.0f});
     }
