@@ -10,6 +10,7 @@
 #include "engine/Backend.h"
 #include "tov/JsonUtility.h"
 #include "tov/ObjectPool.h"
+#include "tov/ObjectPoolManager.h"
 #include "tov/ResourceManager.h"
 #include "tov/SoundManager.h"
 
@@ -191,4 +192,16 @@ TEST(ObjectPool, ReusesObjectsAndStaleHandlesReadEmpty) {
     EXPECT_EQ(pool.Get(PoolHandle{}), nullptr);
     EXPECT_EQ(pool.LiveCount(), 1u);
     EXPECT_EQ(hooks, (std::vector<std::string>{"spawn panel", "unspawn panel", "spawn cleared"}));
+}
+
+TEST(ObjectPoolManager, PoolsByNameAndType) {
+    ObjectPoolManager pools;
+    auto* panels = pools.CreatePool<std::string>("CountPanel", [] { return std::make_unique<std::string>(); });
+    ASSERT_NE(panels, nullptr);
+    EXPECT_EQ(pools.CreatePool<std::string>("CountPanel", [] { return std::make_unique<std::string>(); }), nullptr);
+    EXPECT_EQ(pools.GetPool<std::string>("CountPanel"), panels);
+    EXPECT_EQ(pools.GetPool<int>("CountPanel"), nullptr);
+    EXPECT_EQ(pools.GetPool<std::string>("Other"), nullptr);
+    EXPECT_TRUE(pools.DestroyPool("CountPanel"));
+    EXPECT_FALSE(pools.HasPool("CountPanel"));
 }
