@@ -2,10 +2,15 @@
 
 #include <pugixml.hpp>
 
+#include "engine/AssetPaths.h"
 #include "engine/Files.h"
+#include "engine/Time.h"
 #include "engine/ObjectTemplate.h"
 #include "frame/DataTableExtension.h"
 #include "tov/DataTableManager.h"
+#include "tov/EventPool.h"
+#include "tov/LocalizationManager.h"
+#include "tov/ResourceManager.h"
 
 namespace Mossvale {
 
@@ -108,6 +113,10 @@ void DataCheck::LoadAssets() {
 }
 
 void DataCheck::LoadDictionaries() {
+    // The game's own localisation reads each file as it would at start-up.
+    Engine::Time time;
+    TovFramework::ResourceManager resources(Engine::AssetPaths(), time);
+    TovFramework::EventPool events;
     for (const char* language : kLanguages) {
         const auto path = root / "Localization" / language / "Dictionaries" / "Default.xml";
         auto& keys = dictionaries[language];
@@ -117,6 +126,10 @@ void DataCheck::LoadDictionaries() {
             Problem(path.string(), "the dictionary does not load");
             continue;
         }
+        TovFramework::LocalizationManager localization(resources, events, language);
+        localization.SetLanguage(language);
+        std::string error;
+        if (!localization.ParseData(*text, path.string(), &error)) Problem(path.string(), "the game cannot read it: " + error);
         auto top = doc.child("Dictionaries");
         bool found = false;
         for (auto dictionary : top.children("Dictionary")) {
