@@ -119,7 +119,8 @@ void GameManager::GameStart() {
     Guide().First();
 }
 
-void GameManager::Game_PauseEvent(bool paused, float /*seconds*/) {
+void GameManager::Game_PauseEvent(bool isPaused, float /*seconds*/) {
+    paused = isPaused;
     if (paused) {
         StopEnergyCount();
         return;

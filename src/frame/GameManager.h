@@ -242,6 +242,7 @@ private:
     bool weekVip = false;
     int energeTime = 180;
     bool pauseSubscribed = false;
+    bool paused = false;
 };
 
 }  // namespace Mossvale

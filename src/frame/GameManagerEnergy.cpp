@@ -170,7 +170,8 @@ void GameManager::StartWeekCount() {
     weekCountId = countDown->Id();
     countDown->DoneAction = [this] {
         weekCountId = 0;
-        CheckWeekVip(true);
+        // In the background the resume settles the pass with the catch-up.
+        CheckWeekVip(!paused);
     };
 }
 
