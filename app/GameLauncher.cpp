@@ -8,6 +8,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "engine/PresentationDemo.h"
 #include "engine/ScriptRunner.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -15,6 +16,16 @@
 
 namespace Mossvale {
 namespace {
+
+// MOSSVALE_DEMO shows the presentation layer's demo scene instead of the game.
+void StartScene(Engine::Application& app) {
+    Engine::Presentation::Install(app);
+    if (std::getenv("MOSSVALE_DEMO")) {
+        Engine::PresentationDemo::Build(app.GetWorld());
+        return;
+    }
+    GameEntry::Start(app);
+}
 
 Engine::ApplicationOptions Options(const CommandLine& line) {
     Engine::ApplicationOptions options;
@@ -39,8 +50,7 @@ int RunHeadless(const CommandLine& line) {
         manual.AdvanceMs(static_cast<std::int64_t>((now - last) * 1000.0));
         last = now;
     });
-    Engine::Presentation::Install(app);
-    GameEntry::Start(app);
+    StartScene(app);
 
     int code = 0;
     if (line.script) {
@@ -69,8 +79,7 @@ int RunWindow(const CommandLine& line, std::unique_ptr<Engine::Sdl::SdlBackend> 
     Engine::Sdl::SdlBackend& window = *backend;
     Engine::Application app(std::move(backend), Options(line));
     if (line.screenshot) window.CaptureNextFrame(*line.screenshot);
-    Engine::Presentation::Install(app);
-    GameEntry::Start(app);
+    StartScene(app);
     app.Run();
     return 0;
 }

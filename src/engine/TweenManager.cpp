@@ -54,12 +54,12 @@ int TweenManager::Kill(const void* target, bool complete) {
     int count = 0;
     auto copy = tweens;
     for (auto& t : copy) {
-        if (!t->killed && t->Contains(target)) {
+        if (!t->killed && !t->nested && t->Contains(target)) {
             t->Kill(complete);
             ++count;
         }
     }
-    std::erase_if(tweens, [](const TweenPtr& t) { return t->killed; });
+    std::erase_if(tweens, [](const TweenPtr& t) { return t->killed || t->nested; });
     return count;
 }
 
@@ -68,7 +68,7 @@ int TweenManager::KillAll(bool complete) {
     tweens.clear();
     int count = 0;
     for (auto& t : copy) {
-        if (!t->killed) {
+        if (!t->killed && !t->nested) {
             t->Kill(complete);
             ++count;
         }
@@ -78,14 +78,14 @@ int TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(const void* target) const {
     for (const auto& t : tweens) {
-        if (!t->killed && t->Contains(target)) return true;
+        if (!t->killed && !t->nested && t->Contains(target)) return true;
     }
     return false;
 }
 
 size_t TweenManager::ActiveCount() const {
     size_t n = 0;
-    for (const auto& t : tweens) n += t->killed ? 0 : 1;
+    for (const auto& t : tweens) n += t->killed || t->nested ? 0 : 1;
     return n;
 }
 
