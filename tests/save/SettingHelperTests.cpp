@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SaveFolder.h"
+#include "frame/FoodInfo.h"
 #include "frame/TovSettingHelper.h"
+#include "tov/SettingComponent.h"
 
 namespace {
 
@@ -202,6 +204,39 @@ TEST_F(SettingHelperTest, RepeatedDamageKeepsEveryDamagedFile) {
     EXPECT_EQ(Read(folder / "TovFrameworkSetting.dat.bad"), "first");
     EXPECT_EQ(Read(folder / "TovFrameworkSetting.dat.bad2"), "second");
     EXPECT_EQ(Read(folder / "TovFrameworkSetting.dat.bad3"), "third");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingStoreTest, ForwardsToItsHelperAndReadsRecords) {
+    TovFramework::SettingComponent none;
+    EXPECT_EQ(none.Count(), -1);
+    EXPECT_FALSE(none.Load());
+    EXPECT_EQ(none.GetInt("x", 4), 4);
+
+    auto folder = std::filesystem::temp_directory_path() / ("mossvale-save-store-" + std::to_string(::getpid()));
+    TovFramework::SettingComponent store(std::make_unique<TovSettingHelper>(folder));
+    Mossvale::FoodInfo food{{{1601, 3}}};
+    store.SetObject("food", food);
+    EXPECT_EQ(store.GetString("food"), R"({"Foods":[{"Id":1601,"Num":3}]})");
+    EXPECT_EQ(store.GetObject<Mossvale::FoodInfo>("food"), food);
+    Mossvale::FoodInfo fallback{{{2601, 1}}};
+    store.SetString("empty", "");
+    store.SetString("broken", "{\"Foods\":");
+    EXPECT_EQ(store.GetObject("missing", fallback), fallback);
+    EXPECT_EQ(store.GetObject("empty", fallback), fallback);
+    EXPECT_EQ(store.GetObject("broken", fallback), fallback);
+    EXPECT_FALSE(store.GetObject<Mossvale::FoodInfo>("broken"));
+    EXPECT_EQ(store.ReadObject<Mossvale::FoodInfo>("broken").status, TovFramework::RecordReadStatus::Bad);
+    EXPECT_EQ(store.Count(), 3);
+    std::vector<std::string> names{"stale"};
+    store.GetAllSettingNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"broken", "empty", "food"}));
+    store.RemoveAllSettings();
+    EXPECT_EQ(store.Count(), 0);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
