@@ -2,12 +2,23 @@
 
 #include "board/MapManager.h"
 #include "board/MapTile.h"
+#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tweens.h"
+#include "frame/CountManager.h"
+#include "frame/GameManager.h"
+#include "frame/GameConstant.h"
+#include "tov/TimeUtility.h"
 
 namespace Mossvale {
+
+void BoxEntity::OnInit(const std::any& userData) {
+    Entity::OnInit(userData);
+    spriteRenderer = GetGameObject().GetComponent<Engine::SpriteRenderer>();
+    pCollider2D = GetGameObject().GetComponent<Engine::PolygonCollider2D>();
+}
 
 void BoxEntity::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
@@ -17,19 +28,47 @@ void BoxEntity::OnShow(const std::any& userData) {
         Engine::Log::Error("Piece entity " + std::to_string(Id()) + " shown without piece data; it stays blank.");
         return;
     }
+    SetMaterialByTime();
+    if (spriteRenderer) spriteRenderer->SetSprite(boxData->Image());
     SetShow();
     if (boxData->ShowType() == BoxData::ShowGlide) MoveToRC(boxData->Row(), boxData->Col());
 }
 
 void BoxEntity::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
-    StopRoutine(moveRoutine);
-    moveRoutine = {};
+    Engine::Tweens::Kill(GetTransform());
     isMoving = false;
 }
 
+void BoxEntity::SetMaterialByTime() {
+    if (!spriteRenderer || !board) return;
+    const std::int64_t time = boxData->Time();
+    spriteRenderer->SetMaterial(time == BoxData::CloudTime    ? board->GetGrayTransMat()
+                                : time == BoxData::AroundTime ? board->GetGrayMat()
+                                                              : board->GetDefaultMat());
+}
+
 void BoxEntity::SetShow() {
-    if (board) board->SetBoxEntity(boxData->Row(), boxData->Col(), this);
+    if (!board) return;
+    if (pCollider2D) pCollider2D->SetPoints(board->GetPoints(boxData->BoxId()));
+    board->SetBoxEntity(boxData->Row(), boxData->Col(), this);
+}
+
+void BoxEntity::NewUnlcok() {
+    boxData->NewUnlcok();
+    SetMaterialByTime();
+}
+
+void BoxEntity::UnlockCloud() {
+    boxData->CloudUnlock();
+    SetMaterialByTime();
+}
+
+void BoxEntity::Click() {
+    if (!boxData->Lock() || !board || !board->InMainProcedure()) return;
+    const auto& lands = GameConstant::specialLockTile;
+    const int tileType = board->TileByRC(Row(), Col())->TileType;
+    if (tileType == lands[0] || tileType == lands[1]) board->UI().OpenUIForm(LandFormId, std::any(tileType - lands[0]));
 }
 
 void BoxEntity::SetRC(const MapTile& tile) { boxData->SetRC(tile.Row, tile.Col); }
@@ -37,29 +76,77 @@ void BoxEntity::SetRC(const MapTile& tile) { boxData->SetRC(tile.Row, tile.Col);
 void BoxEntity::MoveToRC(int r, int c) {
     if (!board) return;
     endShowWui = false;
-    Glide(board->TileByRC(r, c)->Pos);
+    Glide(board->TileByRC(r, c)->Pos, false);
 }
 
-void BoxEntity::MoveToTile(const MapTile& tile, bool /*show*/) {
+void BoxEntity::MoveToTile(const MapTile& tile, bool show) {
     endShowWui = false;
-    Glide(tile.Pos);
+    Glide(tile.Pos, show);
 }
 
-void BoxEntity::Glide(Engine::Vec3 to) {
+void BoxEntity::Glide(Engine::Vec3 to, bool /*show*/) {
     isMoving = true;
-    StopRoutine(moveRoutine);
-    moveRoutine = StartRoutine(Gliding(GetTransform().Position(), to));
+    Engine::Tweens::Kill(GetTransform());
+    Engine::Tweens::Move(GetTransform(), to, MoveSeconds)->OnComplete([this] {
+        isMoving = false;
+        MoveEnd();
+    });
 }
 
-Engine::Routine BoxEntity::Gliding(Engine::Vec3 from, Engine::Vec3 to) {
-    for (float t = 0; t < MoveSeconds;) {
-        co_await Engine::NextFrame{};
-        t += GetWorld().GetTime().DeltaTime();
-        GetTransform().SetPosition(t < MoveSeconds ? Engine::Vec3::Lerp(from, to, t / MoveSeconds) : to);
+void BoxEntity::PunchScale() {
+    GetTransform().SetLocalScale({1, 1, 1});
+    Engine::Tweens::PunchScale(GetTransform(), {-0.1f, -0.1f, -0.1f}, 0.5f, 6, 1);
+}
+
+void BoxEntity::FreeWork() {
+    if (board && board->Wallet()) board->Wallet()->FreeWork();
+}
+
+void BoxEntity::ShowCountPanel(int seconds) {
+    CountManager* counts = board ? board->Counts() : nullptr;
+    if (!counts) return;
+    countDown = counts->CreateCount(seconds);
+    countDown->DoneAction = [this] { CountDoneAction(); };
+    boxStatus = BoxStatus::CountDown;
+}
+
+void BoxEntity::CountDoneAction() {
+    FreeWork();
+    countDown = nullptr;
+    boxData->SetTime(0);
+}
+
+void BoxEntity::StopCount() {
+    if (countDown && board && board->Counts()) board->Counts()->RemoveCount(countDown);
+    FreeWork();
+    countDown = nullptr;
+    boxData->SetTime(0);
+}
+
+void BoxEntity::DirctDone() {
+    if (countDown && board && board->Counts()) board->Counts()->DoneCount(countDown);
+}
+
+void BoxEntity::ShowPlantCutPanel(int time, int energy) {
+    if (isShowPlantCut) return;
+    isShowPlantCut = true;
+    cutTime = time;
+    needEnergy = energy;
+}
+
+void BoxEntity::StartCutPlant() {
+    GameManager* wallet = board ? board->Wallet() : nullptr;
+    if (!wallet || !wallet->WorkEnough()) {
+        if (board) board->UI().OpenTipForm("Magic wand is not enough!");
+        if (wallet) wallet->OpenAddWorkForm();
+        return;
     }
-    isMoving = false;
-    moveRoutine = {};
-    MoveEnd();
+    if (!wallet->EnergyEnough(needEnergy, true, true)) return;
+    wallet->ChangeEnergy(-needEnergy, true);
+    wallet->UseWork();
+    if (board->Clock()) boxData->SetTime(TovFramework::TimeUtility::SecLater(*board->Clock(), cutTime));
+    ShowCountPanel(cutTime);
+    HideBaseCutPanel();
 }
 
 }  // namespace Mossvale

@@ -1,6 +1,7 @@
-// The shown piece: the entity logic on a piece's object. It registers the
-// piece on its tile, moves it when the board asks and offers the operations
-// through which the board, the input and the panels talk to a piece.
+// The shown piece: the entity logic on a piece's object. It draws the piece
+// from its data, registers it on its tile, moves it when the board or a drag
+// asks, and offers the operations through which the board, the input and
+// the panels talk to a piece: tap, unlocking, countdowns and rewards.
 #pragma once
 #include <any>
 #include <vector>
@@ -10,13 +11,23 @@
 #include "board/BoxType.h"
 #include "frame/Entity.h"
 
+namespace Engine {
+class PolygonCollider2D;
+class SpriteRenderer;
+}  // namespace Engine
+
 namespace Mossvale {
 
+class CountDown;
 class MapManager;
 class MapTile;
 
 class BoxEntity : public Entity {
 public:
+    // The land form, opened by a tap on a piece of a special land.
+    static constexpr int LandFormId = 126;
+    static constexpr float MoveSeconds = 0.5f;
+
     // The board the piece registers on; pieces shown without one stand alone.
     void SetBoard(MapManager* value) { board = value; }
 
@@ -27,38 +38,68 @@ public:
     int Row() const { return boxData->Row(); }
     int Col() const { return boxData->Col(); }
     int RemovePrice() const { return boxData->RemovePrice(); }
+    CountDown* GetCountDown() const { return countDown; }
 
+    void OnInit(const std::any& userData) override;
     // The record must be a piece's data; anything else is logged and ignored.
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
+
     // A piece that stands on a whole 2 x 2 place.
     virtual bool IsFour() const { return false; }
-    // Registers the piece on its tile.
+    // Takes the piece's outline and registers the piece on its tile.
     virtual void SetShow();
-    void SetRC(const MapTile& tile);
-    // Glides into (r, c) in 0.5 s.
-    void MoveToRC(int r, int c);
-    // Glides to `tile` in 0.5 s.
-    void MoveToTile(const MapTile& tile, bool show);
-    bool IsMoving() const { return isMoving; }
+    // The area opened and the piece can be reached.
+    virtual void NewUnlcok();
+    // The area opened but the piece cannot be reached yet.
+    virtual void UnlockCloud();
+    // A locked piece next to a cleared tile.
+    virtual void Unlock() { NewUnlcok(); }
     virtual void MoveEnd() {}
+    // The tap every kind runs first: a locked piece on a special land opens the land form.
+    virtual void Click();
     // The ids this piece hands out when it pays its rewards; none in the base.
     virtual void GetReward(std::vector<int>& rewards) { (void)rewards; }
 
+    void SetRC(const MapTile& tile);
+    // Glides into (r, c) in 0.5 s.
+    void MoveToRC(int r, int c);
+    // Glides to `tile` in 0.5 s (the drag and the merge).
+    void MoveToTile(const MapTile& tile, bool show);
+    bool IsMoving() const { return isMoving; }
+    // Tap feedback.
+    void PunchScale();
+
+    // Timed work.
+    virtual void FreeWork();
+    void ShowCountPanel(int seconds);
+    virtual void CountDoneAction();
+    // Ends the work without its done action; spent energy is not returned.
+    virtual void StopCount();
+    // Ends the work now, with its done action.
+    virtual void DirctDone();
+    // Offers a work of `time` seconds for `energy`; once while it is offered.
+    void ShowPlantCutPanel(int time, int energy);
+    virtual void HideBaseCutPanel() { isShowPlantCut = false; }
+    bool IsShowPlantCut() const { return isShowPlantCut; }
+    // The offered work starts when a worker slot and the energy are there.
+    virtual void StartCutPlant();
+
 protected:
-    static constexpr float MoveSeconds = 0.5f;
+    void SetMaterialByTime();
+    void Glide(Engine::Vec3 to, bool show);
 
     MapManager* board = nullptr;
+    Engine::SpriteRenderer* spriteRenderer = nullptr;
+    Engine::PolygonCollider2D* pCollider2D = nullptr;
     BoxData* boxData = nullptr;
+    CountDown* countDown = nullptr;
     BoxStatus boxStatus = BoxStatus::Normal;
+    int cutTime = 0;
+    bool isShowPlantCut = false;
+    int needEnergy = 0;
     bool endShowWui = false;
     bool isMoving = false;
-
-private:
-    void Glide(Engine::Vec3 to);
-    Engine::Routine Gliding(Engine::Vec3 from, Engine::Vec3 to);
-
-    Engine::RoutineHandle moveRoutine;
 };
 
 }  // namespace Mossvale

@@ -63,6 +63,17 @@ const DRBox* MapManager::GetBoxTable(int id) const {
     return links.boxTable ? links.boxTable->GetDataRow(id) : nullptr;
 }
 
+void MapManager::SetMat(const std::string& name, Engine::Material material) {
+    if (!materials.try_emplace(name, std::move(material)).second) {
+        Engine::Log::Error("Material '" + name + "' is loaded twice; the first one stays.");
+    }
+}
+
+Engine::Material MapManager::GetMat(const std::string& name) const {
+    auto it = materials.find(name);
+    return it != materials.end() ? it->second : Engine::Material{name, {}};
+}
+
 Engine::Vec3 MapManager::WitchPos(int index) const {
     if (levelInfo && index >= 0 && index < static_cast<int>(levelInfo->Witchs.size())) return levelInfo->Witchs[index];
     Engine::Log::Error("The island layout has no witch point " + std::to_string(index) + "; she stands at the centre.");
@@ -253,7 +264,7 @@ bool MapManager::ShowRewards(BoxEntity& box) {
     std::vector<MapTile*> tiles;
     GetEmptyTile(from, tiles, static_cast<int>(rewards.size()));
     if (tiles.size() < rewards.size()) {
-        (links.ui ? *links.ui : baseUi).OpenTipForm("NoSpace");
+        UI().OpenTipForm("NoSpace");
         return false;
     }
     for (size_t i = 0; i < rewards.size(); ++i) {

@@ -18,10 +18,14 @@
 #include "board/MapGrid.h"
 #include "board/PieceProgress.h"
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "frame/IUIExtension.h"
 #include "progression/IGuideManager.h"
 #include "tov/DataTable.h"
 
+namespace Engine {
+class WallClock;
+}
 namespace TovFramework {
 class EntityManager;
 }
@@ -29,7 +33,9 @@ class EntityManager;
 namespace Mossvale {
 
 class BoxEntity;
+class CountManager;
 class DRBox;
+class GameManager;
 
 // A cloud over one locked tile, as the board build places it.
 struct CloudPlace {
@@ -58,6 +64,11 @@ public:
         IGuideManager* guideManager = nullptr;
         IUIExtension* ui = nullptr;
         PieceProgress* progress = nullptr;
+        GameManager* gameManager = nullptr;  // the worker slots and energy of timed work
+        CountManager* countManager = nullptr;
+        const Engine::WallClock* clock = nullptr;
+        // Whether the main island's procedure runs; taps on locked pieces act only then.
+        std::function<bool()> inMainProcedure;
         // The board camera's position, when there is a camera.
         std::function<std::optional<Engine::Vec3>()> cameraPosition;
         // Adds the board's handler to the application's pause event.
@@ -70,6 +81,8 @@ public:
     // Preload registrations.
     void SetLevelInfo(LevelInfo info) { levelInfo = std::move(info); }
     void SetColliderInfo(const BoxColliderInfo& info);
+    // A second material of the same name is refused with a log line.
+    void SetMat(const std::string& name, Engine::Material material);
 
     // Builds the island once, after the save store and the tables are loaded.
     void Init();
@@ -79,6 +92,18 @@ public:
     const std::vector<Engine::Vec2>& GetPoints(int id);
     const DRBox* GetBoxTable(int id) const;
     Engine::Vec3 WitchPos(int index) const;
+    // A preloaded material; one of that name with no parameters when none was loaded.
+    Engine::Material GetMat(const std::string& name) const;
+    Engine::Material GetDefaultMat() const { return GetMat("Box"); }
+    Engine::Material GetGrayMat() const { return GetMat("BoxGray"); }
+    Engine::Material GetGrayTransMat() const { return GetMat("BoxGreyTrans"); }
+
+    // The neighbours pieces reach through the board.
+    IUIExtension& UI() { return links.ui ? *links.ui : baseUi; }
+    GameManager* Wallet() const { return links.gameManager; }
+    CountManager* Counts() const { return links.countManager; }
+    const Engine::WallClock* Clock() const { return links.clock; }
+    bool InMainProcedure() const { return !links.inMainProcedure || links.inMainProcedure(); }
 
     // Pieces.
     std::shared_ptr<BoxData> CreateBoxData(BoxAttr boxAttr, bool newAdd, int sType);
@@ -133,6 +158,7 @@ private:
     std::map<int, BoxEntity*> animalBoxs;
     std::map<int, BoxEntity*> grayPalace;
     std::vector<int> missingOutlines;
+    std::map<std::string, Engine::Material> materials;
     int witchStage = 0;
     int attackAdd = 100;
     bool pauseSubscribed = false;

@@ -69,6 +69,9 @@ Mossvale::MapManager& BoardFixture::Build() {
     links.guideManager = &guide;
     links.ui = &ui;
     links.progress = &progress;
+    if (!counts) counts = world.CreateObject("counts")->AddComponent<Mossvale::CountManager>();
+    links.countManager = counts;
+    links.inMainProcedure = [this] { return mainProcedure; };
     links.cameraPosition = [this] { return camera; };
     links.addPauseHandler = [this](Mossvale::MapManager::PauseHandler handler) { pauseHandlers.push_back(handler); };
     board->SetLinks(std::move(links));

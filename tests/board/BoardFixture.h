@@ -14,9 +14,12 @@
 
 #include "BoardTestKit.h"
 #include "board/MapManager.h"
+#include "engine/Collider2D.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
+#include "frame/CountManager.h"
 #include "frame/UserInfo.h"
 #include "progression/IGuideManager.h"
 #include "tov/DataTable.h"
@@ -32,7 +35,9 @@ public:
 
 class TestUi final : public Mossvale::IUIExtension {
 public:
+    void OpenUIForm(int formId, std::any userData) override { forms.emplace_back(formId, std::any_cast<int>(userData)); }
     void OpenTipForm(const std::string& key) override { tips.push_back(key); }
+    std::vector<std::pair<int, int>> forms;  // (form id, boxed int)
     std::vector<std::string> tips;
 };
 
@@ -52,13 +57,23 @@ protected:
     Mossvale::MapManager& Build();
     // The settings store as a restart would read it from disk.
     std::unique_ptr<TovFramework::SettingComponent> Reopen() const;
-    // An entity showing `data` on the board.
+    // An entity showing `data` on the board, on an object with a sprite and an outline.
     template <class T = Mossvale::BoxEntity>
     T* Show(const std::shared_ptr<Mossvale::BoxData>& data) {
-        auto* entity = world.CreateObject("piece")->AddComponent<T>();
+        auto* object = world.CreateObject("piece");
+        object->AddComponent<Engine::SpriteRenderer>();
+        object->AddComponent<Engine::PolygonCollider2D>();
+        auto* entity = object->AddComponent<T>();
         entity->SetBoard(board.get());
+        entity->OnInit(std::any());
         entity->OnShow(std::any(Mossvale::Entity::ShowArgument(data)));
         return entity;
+    }
+    void RunSeconds(double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            time.Advance(0.05);
+            world.Tick();
+        }
     }
 
     std::filesystem::path folder;
@@ -70,6 +85,8 @@ protected:
     TestUi ui;
     RecordingProgress progress;
     std::optional<Engine::Vec3> camera;
+    bool mainProcedure = true;
+    Mossvale::CountManager* counts = nullptr;
     std::vector<Mossvale::MapManager::PauseHandler> pauseHandlers;
     Engine::Time time;
     Engine::TypeRegistry types;

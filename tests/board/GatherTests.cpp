@@ -39,7 +39,9 @@ TEST(Gather, LikePiecesMoveIntoTheNearestEmptyTiles) {
     EXPECT_TRUE(far->IsMoving());
     RunFrames(kit, 12);
     EXPECT_FALSE(far->IsMoving());
-    EXPECT_EQ(far->GetTransform().Position(), kit.Tile(11, 10)->Pos);
+    const Engine::Vec3 arrived = far->GetTransform().Position();
+    EXPECT_NEAR(arrived.x, kit.Tile(11, 10)->Pos.x, 1e-5);
+    EXPECT_NEAR(arrived.y, kit.Tile(11, 10)->Pos.y, 1e-5);
 }
 
 TEST(Gather, PiecesAlreadyNearAreLeftWhereTheyStand) {
