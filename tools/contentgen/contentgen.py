@@ -122,7 +122,9 @@ def witch_table():
 
 
 def level_exp(level):
-    raw = 15 + 25 * (level - 1) ** 1.55
+    # Level 1 asks for more than the tutorial pays, so the first level-up
+    # waits until the tutorial has ended.
+    raw = 60 + 30 * (level - 1) ** 1.5
     return int(round(raw / 5.0)) * 5
 
 

@@ -2,7 +2,7 @@
 needs it, every later area with its island's animal, palace, resources and
 small gifts, and the two special lands with their treasures."""
 
-from islands import ANIMAL_AREAS, areas_of_island, island_of_area
+from islands import KEY_MAX, areas_of_island, island_of_area
 from layout import (RES_POS, TUTORIAL_CELLS, four_tiles, neighbours)
 
 # Land 90 holds 22 pieces and land 91 holds 14 (their description counts them).
@@ -47,8 +47,8 @@ def place_area(layout, area, reserved):
     pieces = []
     if j == 0 and island > 1:
         pieces.append((base + 101, 1))
-    if j <= 1 and island > 1:
-        pieces += [(base + 501, 0)] * (4 if j == 0 else 2)
+    if island > 1:
+        pieces += key_ladder(island, j)
     cut_base = 2 + (area * 12) // 35
     for _ in range(max(2, round(len(cells) * 0.08))):
         roll = rng.random()
@@ -74,6 +74,19 @@ def place_area(layout, area, reserved):
         cell = pick(layout, area, cells, reserved)
         assert cell, "area %d is full" % area
         layout.put(cell, box_id, cut)
+
+
+def key_ladder(island, j):
+    """Keys that shorten the way to the top key: plenty of small ones where the
+    animal waits, a pair of middle ones and a pair just below the top later on."""
+    base = island * 1000 + 500
+    top = KEY_MAX[island - 1]
+    if j == 0:
+        return [(base + 1, 0)] * 4 + [(base + 2, 0)] * 2
+    level = max(2, top // 2) if j == 1 else top - 2
+    if j >= 3 or (j == 2 and level <= max(2, top // 2)):
+        return []
+    return [(base + level, 0)] * 2
 
 
 def place_palace(layout, area, box_id, reserved):
