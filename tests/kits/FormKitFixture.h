@@ -21,7 +21,7 @@ public:
 
 class FormKitFixture : public KitFixture {
 protected:
-    FormKitFixture() {
+    explicit FormKitFixture(bool shippedData = false) : KitFixture(shippedData) {
         auto& types = app->Types();
         types.Register<PlainForm>("PlainForm");
         types.Register<BgCloseForm>("BgCloseForm");

@@ -24,14 +24,16 @@
 
 class KitFixture : public ::testing::Test {
 protected:
-    KitFixture()
+    // Assets from a temporary folder the test writes, or the shipped data.
+    explicit KitFixture(bool shippedData = false)
         : root(std::filesystem::temp_directory_path() /
                ("mossvale-kits-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data" / "GameMain");
         Engine::ApplicationOptions options;
         options.dataFolder = root / "save";
-        options.assets = Engine::AssetPaths(root / "data", root / "generated");
+        options.assets =
+            shippedData ? Engine::AssetPaths() : Engine::AssetPaths(root / "data", root / "generated");
         auto headless = std::make_unique<Engine::HeadlessBackend>();
         backend = headless.get();
         app = std::make_unique<Engine::Application>(std::move(headless), options,

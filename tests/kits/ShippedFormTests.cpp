@@ -1,0 +1,71 @@
+// The shipped form table and templates: every form the kits open has a row
+// and a template whose root is a registered form, and the toast works.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FormKitFixture.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Text.h"
+#include "frame/FrameKitTypes.h"
+#include "frame/UIExtension.h"
+#include "progression/ProgressionTypes.h"
+#include "progression/TipForm.h"
+#include "tov/AssetUtility.h"
+
+using namespace Mossvale;
+
+namespace {
+
+class ShippedFormTest : public FormKitFixture {
+protected:
+    ShippedFormTest() : FormKitFixture(true) {
+        FrameKitTypes::Register(app->Types());
+        ProgressionTypes::Register(app->Types());
+        auto* table = tables->CreateDataTable<DRUIForm>();
+        EXPECT_EQ(tables->LoadDataTableNow(*table, "UIForm", "Assets/GameMain/DataTables/UIForm.txt"), std::nullopt);
+        for (const char* group : {"Main", "Default", "Guide", "Loading", "Tip"}) ui->AddUIGroup(group, 3);
+    }
+};
+
+TEST_F(ShippedFormTest, EveryFormTheKitsOpenHasARowAndATemplateWithARegisteredForm) {
+    for (const UIFormId id : {UIFormId::TipForm}) {
+        const auto* row = tables->GetDataTable<DRUIForm>()->GetDataRow(static_cast<int>(id));
+        ASSERT_NE(row, nullptr) << static_cast<int>(id);
+        const auto file = app->Assets().Resolve(TovFramework::AssetUtility::GetUIFormAsset(row->AssetName()));
+        ASSERT_TRUE(file.has_value()) << row->AssetName();
+        const auto form = Engine::ObjectTemplate::Load(file->string());
+        ASSERT_TRUE(form.has_value()) << row->AssetName();
+        bool registered = false;
+        for (const auto& record : form->Root().components) {
+            registered = registered || app->Types().Has(record["type"].get<std::string>());
+        }
+        EXPECT_TRUE(registered) << row->AssetName();
+    }
+}
+
+TEST_F(ShippedFormTest, AToastShowsItsTextFadesInAndGoesAfterTwoSeconds) {
+    localization->AddRawString("NoSpace", "Not enough space!");
+    ASSERT_TRUE(UIExtension::OpenTipForm(*ui, "NoSpace").has_value());
+    Frames(2);
+    auto* tip = dynamic_cast<TipForm*>(UIExtension::GetUIForm(*ui, UIFormId::TipForm));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->TipText(), nullptr);
+    EXPECT_EQ(tip->TipText()->GetText(), "Not enough space!");
+    EXPECT_LT(tip->CanvasGroup()->Alpha(), 0.5f);
+    Frames(30, 0.05);
+    EXPECT_FLOAT_EQ(tip->CanvasGroup()->Alpha(), 1);
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::TipForm));
+    Frames(12, 0.05);
+    EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::TipForm));
+}
+
+TEST_F(ShippedFormTest, ToastsMayStack) {
+    EXPECT_TRUE(UIExtension::OpenTipFormRaw(*ui, "one").has_value());
+    EXPECT_TRUE(UIExtension::OpenTipFormRaw(*ui, "two").has_value());
+    Frames(2);
+    EXPECT_EQ(ui->GetUIGroup("Tip")->UIFormCount(), 2);
+}
+
+}  // namespace
