@@ -19,6 +19,7 @@
 #include "progression/MainTaskType.h"
 #include "store/GoldEffectArgs.h"
 #include "tov/EventPool.h"
+#include "tov/Game.h"
 #include "tov/SettingComponent.h"
 #include "tov/TimeComponent.h"
 #include "tov/TimeUtility.h"
@@ -38,9 +39,17 @@ int Day(DayTaskType type) { return static_cast<int>(type); }
 
 }  // namespace
 
-void GameManager::SetLinks(Links newLinks) { links = std::move(newLinks); }
+// The framework's event pool and settings store come from the registry
+// when they are not given.
+void GameManager::SetLinks(Links newLinks) {
+    links = std::move(newLinks);
+    if (!links.events) links.events = TovFramework::Game::Event;
+    if (!links.setting) links.setting = TovFramework::Game::Setting;
+}
 
-std::int64_t GameManager::Now() const { return TovFramework::TimeUtility::currentTimeMillis(*links.clock); }
+std::int64_t GameManager::Now() const {
+    return links.clock ? TovFramework::TimeUtility::currentTimeMillis(*links.clock) : 0;
+}
 
 ITaskManager& GameManager::Tasks() { return links.taskManager ? *links.taskManager : baseTasks; }
 IGuideManager& GameManager::Guide() { return links.guideManager ? *links.guideManager : baseGuide; }
@@ -56,6 +65,7 @@ void GameManager::Toast(const std::string& key) { (links.ui ? *links.ui : baseUi
 // ---- Start-up and lifecycle ----
 
 void GameManager::Init() {
+    if (!links.clock) Engine::Log::Warning("GameManager: no wall clock; every stored time reads as 1970");
     if (links.addPauseHandler && !pauseSubscribed) {
         links.addPauseHandler([this](bool paused, float seconds) { Game_PauseEvent(paused, seconds); });
         pauseSubscribed = true;
@@ -88,7 +98,7 @@ void GameManager::Init() {
     CheckToday();
     InitWorkMax();
 
-    const auto today = TovFramework::TimeUtility::GetToday(*links.clock);
+    const auto today = TovFramework::TimeUtility::GetDateTime(Now());
     DataTimeType = SeasonOf(today.Month() * 100 + today.Day());
 }
 
@@ -140,7 +150,7 @@ void GameManager::Update() {
 
 void GameManager::CheckToday() {
     UserData& user = UserInfo::CurUser();
-    if (TovFramework::TimeUtility::IsToday(*links.clock, user.LoginTime)) return;
+    if (SameDay(user.LoginTime)) return;
     user.DayBuyEnergy = 0;
     user.DayAdsEnergy = 0;
     user.FreeEnergyNum = 0;
@@ -152,9 +162,11 @@ void GameManager::CheckToday() {
     UserInfo::SaveUser();
 }
 
-bool GameManager::IsSigned() const {
-    return TovFramework::TimeUtility::IsToday(*links.clock, UserInfo::CurUser().SignTime);
+bool GameManager::SameDay(std::int64_t ms) const {
+    return TovFramework::TimeUtility::GetDateTime(ms).Date() == TovFramework::TimeUtility::GetDateTime(Now()).Date();
 }
+
+bool GameManager::IsSigned() const { return SameDay(UserInfo::CurUser().SignTime); }
 
 bool GameManager::CanGetVipGift() const { return vip && UserInfo::CurUser().VipGiftNum == 0; }
 

@@ -179,6 +179,8 @@ protected:
 
 private:
     std::int64_t Now() const;
+    // The stored time falls on today's local date.
+    bool SameDay(std::int64_t ms) const;
     template <class T, class... Values>
     void Fire(Values... values) {
         if (links.events) links.events->Fire(this, T::Create(*links.events, values...));

@@ -1,5 +1,9 @@
-// The world sounds the wallet plays, by sound id. The base plays nothing.
+// The world sounds the wallet plays, by sound id. The base plays them through
+// the sound kit on the registry's sound manager, and nothing while there is none.
 #pragma once
+
+#include "frame/SoundExtension.h"
+#include "tov/Game.h"
 
 namespace Mossvale {
 
@@ -7,7 +11,9 @@ class ISoundExtension {
 public:
     virtual ~ISoundExtension() = default;
 
-    virtual void PlaySound(int soundId) { (void)soundId; }
+    virtual void PlaySound(int soundId) {
+        if (TovFramework::Game::Sound) SoundExtension::PlaySound(*TovFramework::Game::Sound, soundId);
+    }
 };
 
 }  // namespace Mossvale

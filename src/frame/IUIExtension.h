@@ -1,8 +1,12 @@
 // The form openings the wallet asks for: a form by id with its open argument,
-// and a toast. The base opens nothing.
+// and a toast. The base opens them through the form kit on the registry's
+// form manager, and opens nothing while there is none.
 #pragma once
 #include <any>
 #include <string>
+
+#include "frame/UIExtension.h"
+#include "tov/Game.h"
 
 namespace Mossvale {
 
@@ -10,9 +14,13 @@ class IUIExtension {
 public:
     virtual ~IUIExtension() = default;
 
-    virtual void OpenUIForm(int formId, std::any userData) { (void)formId, (void)userData; }
+    virtual void OpenUIForm(int formId, std::any userData) {
+        if (TovFramework::Game::UI) UIExtension::OpenUIForm(*TovFramework::Game::UI, formId, std::move(userData));
+    }
     // A toast with the localised text of the key.
-    virtual void OpenTipForm(const std::string& key) { (void)key; }
+    virtual void OpenTipForm(const std::string& key) {
+        if (TovFramework::Game::UI) UIExtension::OpenTipForm(*TovFramework::Game::UI, key);
+    }
 };
 
 }  // namespace Mossvale
