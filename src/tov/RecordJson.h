@@ -92,32 +92,54 @@ inline std::string Member(const std::string& path, const char* name) {
 
 }  // namespace detail
 
+// Appends the compact JSON text of `value` to `out`, straight from the
+// fields (no document in between: the board record is written at every merge).
 template <class T>
-Json ToJson(const T& value) {
+void AppendJson(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        return value;
+        out += value ? "true" : "false";
     } else if constexpr (std::is_same_v<T, float>) {
-        return detail::ShortestDouble(value);
+        out += Json(detail::ShortestDouble(value)).dump();
     } else if constexpr (std::is_integral_v<T>) {
-        return value;
+        char buffer[24];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return value;
+        out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
     } else if constexpr (detail::IsVector<T>::value) {
-        Json array = Json::array();
-        for (const auto& element : value) array.push_back(ToJson(element));
-        return array;
-    } else if constexpr (std::is_same_v<T, Engine::Vec2>) {
-        return Json{{"x", detail::ShortestDouble(value.x)}, {"y", detail::ShortestDouble(value.y)}};
-    } else if constexpr (std::is_same_v<T, Engine::Vec3>) {
-        return Json{{"x", detail::ShortestDouble(value.x)},
-                    {"y", detail::ShortestDouble(value.y)},
-                    {"z", detail::ShortestDouble(value.z)}};
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i) out += ',';
+            AppendJson(out, value[i]);
+        }
+        out += ']';
+    } else if constexpr (std::is_same_v<T, Engine::Vec2> || std::is_same_v<T, Engine::Vec3>) {
+        out += "{\"x\":";
+        AppendJson(out, value.x);
+        out += ",\"y\":";
+        AppendJson(out, value.y);
+        if constexpr (std::is_same_v<T, Engine::Vec3>) {
+            out += ",\"z\":";
+            AppendJson(out, value.z);
+        }
+        out += '}';
     } else {
         static_assert(JsonRecord<T>, "a record needs a static Fields() list");
-        Json object = Json::object();
-        std::apply([&](const auto&... field) { (object.emplace(field.name, ToJson(value.*(field.member))), ...); },
-                   T::Fields());
-        return object;
+        out += '{';
+        bool first = true;
+        std::apply(
+            [&](const auto&... field) {
+                auto writeOne = [&](const auto& f) {
+                    if (!first) out += ',';
+                    first = false;
+                    out += '"';
+                    out += f.name;
+                    out += "\":";
+                    AppendJson(out, value.*(f.member));
+                };
+                (writeOne(field), ...);
+            },
+            T::Fields());
+        out += '}';
     }
 }
 
@@ -172,7 +194,9 @@ int JsonDepth(std::string_view text, int limit);
 
 template <class T>
 std::string ToJsonText(const T& record) {
-    return ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    AppendJson(text, record);
+    return text;
 }
 
 // Parses `text` into a new record. False (with the reason in `error`) when it

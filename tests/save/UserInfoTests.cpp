@@ -72,6 +72,16 @@ TEST_F(UserInfoTest, AFullSaveRoundTripsThroughTheFile) {
     EXPECT_EQ(Read(BackFile()), Read(MainFile())) << "a started game refreshes the backup";
 }
 
+TEST_F(UserInfoTest, EveryRecordIsWrittenInCompactCanonicalJson) {
+    auto store = StartStore(folder);
+    UserInfo::SetData(FullSave(50));
+    for (const auto& name : store->GetAllSettingNames()) {
+        auto text = store->GetString(name);
+        if (text.front() != '{') continue;
+        EXPECT_EQ(TovFramework::Json::parse(text).dump(), text) << name;
+    }
+}
+
 struct FlushCase {
     const char* name;
     std::function<void()> change;  // changes a record and calls its save operation
