@@ -28,6 +28,12 @@ PALACES = ["Meadow Palace", "Rainforest Palace", "Coral Palace", "Oak Palace", "
 OTHERS = {20001: "Wooden Chest", 20002: "Silver Chest", 20003: "Golden Chest", 20004: "Magic Chest",
           24001: "Old Tree", 24002: "Big Tree", 24003: "Snowy Pine",
           90101: "Explorer's Camp", 90102: "Energy Spring", 90103: "Lucky Well"}
+ACTIVITY_ANIMALS = [
+    ["Dragon Egg", "Baby Dragon", "Little Dragon", "Young Dragon", "Flying Dragon", "Golden Dragon"],
+    ["Lion Cub", "Little Lion", "Young Lion", "Proud Lion", "Lion King", "Royal Lion"],
+    ["Bird Egg", "Chick", "Fledgling", "Songbird", "Bird Trio", "Rainbow Bird"],
+    ["Raccoon Kit", "Little Raccoon", "Young Raccoon", "Raccoon", "Raccoon Chief", "Golden Raccoon"],
+]
 
 
 def piece_names():
@@ -46,6 +52,10 @@ def piece_names():
             names[base + 500 + level] = KEYS[level - 1]
         names[base + 701] = PALACES[i - 1]
     names.update(OTHERS)
+    for k, chain in enumerate(ACTIVITY_ANIMALS, start=1):
+        for level in range(1, 6):
+            names[k * 1000 + 29100 + level] = chain[level - 1]
+        names[k * 1000 + 29201] = chain[5]
     return {"Box_%d" % k: v for k, v in names.items()}
 
 

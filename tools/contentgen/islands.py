@@ -100,9 +100,26 @@ def other_pieces():
     return pieces
 
 
+ACTIVITY_ANIMAL = 16
+ACTIVITY_NUM = 4
+
+
+def activity_animal_pieces():
+    """The lasting prizes of the four activities: a five-level chain whose top
+    produces, and the ticket's single producing animal."""
+    pieces = []
+    for k in range(1, ACTIVITY_NUM + 1):
+        for level in range(1, 6):
+            pieces.append(Piece(k * 1000 + 29100 + level, ACTIVITY_ANIMAL, "ActAnimal_%d_%d" % (k, level),
+                                True, level < 5))
+        pieces.append(Piece(k * 1000 + 29201, ACTIVITY_ANIMAL, "ActAnimal_%d_Gift" % k, True, False))
+    return pieces
+
+
 def all_pieces():
     pieces = []
     for i in range(1, ANIMAL_NUM + 1):
         pieces.extend(island_pieces(i))
     pieces.extend(other_pieces())
+    pieces.extend(activity_animal_pieces())
     return pieces

@@ -36,6 +36,7 @@ private:
 
     void CheckBoxes();
     void CheckChains();
+    void CheckActivityAnimals();
     void CheckOrders();
     void CheckWitchesAndTalks();
     void CheckProgressTables();

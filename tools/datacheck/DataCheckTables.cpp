@@ -134,6 +134,24 @@ void DataCheck::CheckChains() {
             }
         }
     }
+    CheckActivityAnimals();
+}
+
+void DataCheck::CheckActivityAnimals() {
+    // Each activity's prize chain runs to level 5, whose top produces instead of merging.
+    for (int activity = 1; activity <= 4; ++activity) {
+        for (int level = 1; level <= 5; ++level) {
+            const int id = activity * 1000 + 29100 + level;
+            const auto* row = Box(id);
+            if (!row) {
+                Problem("Box", "activity animal " + std::to_string(id) + " is missing");
+            } else if (row->CanMerge() != (level < 5)) {
+                Problem(Where("Box", id), level < 5 ? "an activity animal below the top merges" : "the top activity animal produces instead of merging");
+            }
+        }
+        const int gift = activity * 1000 + 29201;
+        if (!Box(gift)) Problem("Box", "activity animal " + std::to_string(gift) + " is missing");
+    }
 }
 
 void DataCheck::CheckOrders() {
