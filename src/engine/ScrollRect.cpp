@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/JsonFields.h"
 #include "engine/RectTransform.h"
@@ -42,16 +43,17 @@ Vec2 ScrollRect::Slack() const {
 
 Vec2 ScrollRect::NormalizedPosition() const {
     const Vec2 slack = Slack(), offset = ContentOffset();
-    // Offsets run from -slack (scrolled to the far end) to 0.
+    // Offsets run from 0 (content's left or bottom edge on the view's) to -slack
+    // (its right or top edge on the view's).
     return {slack.x > 0 ? std::clamp(-offset.x / slack.x, 0.0f, 1.0f) : 0.0f,
-            slack.y > 0 ? std::clamp(1.0f + offset.y / slack.y, 0.0f, 1.0f) : 0.0f};
+            slack.y > 0 ? std::clamp(-offset.y / slack.y, 0.0f, 1.0f) : 0.0f};
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 n) {
     const Vec2 slack = Slack();
     Vec2 offset = ContentOffset();
     if (slack.x > 0) offset.x = -std::clamp(n.x, 0.0f, 1.0f) * slack.x;
-    if (slack.y > 0) offset.y = (std::clamp(n.y, 0.0f, 1.0f) - 1.0f) * slack.y;
+    if (slack.y > 0) offset.y = -std::clamp(n.y, 0.0f, 1.0f) * slack.y;
     SetContentOffset(offset);
     onValueChanged.Invoke(NormalizedPosition());
 }
@@ -59,12 +61,15 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
 void ScrollRect::OnBeginDrag(PointerEventData&) { dragging = true; }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
-    if (!content) return;
-    const Vec3 scale = GetTransform().LossyScale();
+    const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
+    if (!content || !canvas) return;
+    // The pointer's movement in this view's own units, whatever the canvas's mode and scale.
+    const Vec3 now = GetTransform().InverseTransformPoint(canvas->ScreenToWorld(data.position));
+    const Vec3 before = GetTransform().InverseTransformPoint(canvas->ScreenToWorld(data.position - data.delta));
     Vec2 offset = ContentOffset();
     const Vec2 slack = Slack();
-    if (horizontal && scale.x != 0) offset.x = std::clamp(offset.x + data.delta.x / scale.x, -slack.x, 0.0f);
-    if (vertical && scale.y != 0) offset.y = std::clamp(offset.y + data.delta.y / scale.y, -slack.y, 0.0f);
+    if (horizontal) offset.x = std::clamp(offset.x + now.x - before.x, -slack.x, 0.0f);
+    if (vertical) offset.y = std::clamp(offset.y + now.y - before.y, -slack.y, 0.0f);
     SetContentOffset(offset);
     onValueChanged.Invoke(NormalizedPosition());
 }

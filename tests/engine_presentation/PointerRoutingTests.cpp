@@ -136,3 +136,32 @@ TEST_F(PointerRoutingTest, TogglesFlipAndAGroupKeepsOneOn) {
     Tap({370, 480});
     EXPECT_TRUE(toggles[1]->IsOn());
 }
+
+TEST_F(PointerRoutingTest, ScrollViewsMoveTheirContentWithinBounds) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* view = canvas->GetGameObject().CreateChild("View");
+    Place(*view, {0, 0}, {400, 400});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    auto& content = Place(*view->CreateChild("Content"), {0, 0}, {400, 1200});
+    scroll->SetContent(&content);
+    Frame();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4);  // centred: halfway
+    int ends = 0;
+    scroll->OnValueChanged().AddListener([&](Vec2) { ++ends; });
+    Touch(0, centre, TouchPhase::Began);
+    Touch(0, centre + Vec2{0, -20}, TouchPhase::Moved);  // past the drag threshold
+    Touch(0, centre + Vec2{0, -120}, TouchPhase::Moved);
+    Touch(0, centre + Vec2{0, -120}, TouchPhase::Ended);
+    // Dragging down by 120 pixels shows 120 more of the top of the content.
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f + 120.0f / 800, 1e-4);
+    EXPECT_GT(ends, 0);
+    scroll->SetVerticalNormalizedPosition(1);
+    Vec3 corners[4];
+    content.GetWorldCorners(corners);
+    EXPECT_NEAR(corners[1].y, 480 + 200, 1e-3);  // the content's top on the view's top
+    Touch(0, centre, TouchPhase::Began);
+    Touch(0, centre + Vec2{0, -300}, TouchPhase::Moved);
+    Touch(0, centre + Vec2{0, -300}, TouchPhase::Ended);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);  // clamped
+}
