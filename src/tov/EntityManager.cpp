@@ -1,7 +1,6 @@
 #include "tov/EntityManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
@@ -10,21 +9,9 @@
 #include "tov/EntityEvents.h"
 #include "tov/EventPool.h"
 #include "tov/ResourceManager.h"
+#include "tov/SafeCall.h"
 
 namespace TovFramework {
-namespace {
-
-template <class F>
-void Guard(const std::string& what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(what + " failed: " + e.what());
-    }
-}
-
-}  // namespace
-
 EntityManager::EntityManager(ResourceManager& resources_, EventPool& events_, Engine::World& world_,
                              const Engine::Time& time_)
     : resources(resources_), events(events_), world(world_), time(time_), root(world_.CreateObject("Entity Instances")) {}
@@ -90,9 +77,9 @@ void EntityManager::Arrive(int entityId, const Engine::ObjectTemplate& entityTem
     entities.emplace(entityId, Shown{logic, 0, {}});
     group.entities.push_back(logic);
     const std::string what = "Entity " + std::to_string(entityId) + " ('" + request.assetName + "')";
-    Guard(what + " init", [&] { logic->OnInit(request.userData); });
+    SafeCall(what + " init", [&] { logic->OnInit(request.userData); });
     logic->available = true;
-    Guard(what + " show", [&] { logic->OnShow(request.userData); });
+    SafeCall(what + " show", [&] { logic->OnShow(request.userData); });
     auto args = events.Acquire<ShowEntitySuccessEventArgs>();
     args->Entity = logic;
     args->EntityId = entityId;
@@ -151,7 +138,7 @@ void EntityManager::Hide(int entityId, bool isShutdown, const std::any& userData
     EntityLogic* logic = found->second.logic;
     const std::string what = "Entity " + std::to_string(entityId) + " ('" + logic->assetName + "')";
     logic->available = false;
-    Guard(what + " hide", [&] { logic->OnHide(isShutdown, userData); });
+    SafeCall(what + " hide", [&] { logic->OnHide(isShutdown, userData); });
     auto& list = logic->group->entities;
     list.erase(std::remove(list.begin(), list.end(), logic), list.end());
     entities.erase(entityId);
@@ -161,7 +148,7 @@ void EntityManager::Hide(int entityId, bool isShutdown, const std::any& userData
     args->EntityGroupName = logic->group->Name();
     args->UserData = userData;
     events.Fire(this, std::move(args));
-    Guard(what + " recycle", [&] { logic->OnRecycle(); });
+    SafeCall(what + " recycle", [&] { logic->OnRecycle(); });
     world.Destroy(&logic->GetGameObject());
 }
 
@@ -215,7 +202,7 @@ bool EntityManager::AttachEntity(int childId, int parentId, const std::string& p
     EntityLogic& childLogic = *child->second.logic;
     EntityLogic& parentLogic = *parent->second.logic;
     childLogic.GetGameObject().SetParent(target, true);
-    Guard("Entity " + std::to_string(childId) + " attach", [&] {
+    SafeCall("Entity " + std::to_string(childId) + " attach", [&] {
         childLogic.OnAttachTo(parentLogic, *target, userData);
         parentLogic.OnAttached(childLogic, *target, userData);
     });
@@ -233,7 +220,7 @@ bool EntityManager::DetachEntity(int childId, std::any userData) {
     auto& siblings = parent->second.children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), childId), siblings.end());
     EntityLogic& parentLogic = *parent->second.logic;
-    Guard("Entity " + std::to_string(childId) + " detach", [&] {
+    SafeCall("Entity " + std::to_string(childId) + " detach", [&] {
         childLogic.OnDetachFrom(parentLogic, userData);
         parentLogic.OnDetached(childLogic, userData);
     });
@@ -264,7 +251,7 @@ void EntityManager::Update() {
     const float real = time.UnscaledDeltaTime();
     for (auto* logic : GetAllLoadedEntities()) {
         if (GetEntity(logic->Id()) != logic) continue;
-        Guard("Entity " + std::to_string(logic->Id()) + " update", [&] { logic->OnUpdate(elapse, real); });
+        SafeCall("Entity " + std::to_string(logic->Id()) + " update", [&] { logic->OnUpdate(elapse, real); });
     }
 }
 

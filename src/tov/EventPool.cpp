@@ -1,10 +1,9 @@
 #include "tov/EventPool.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
-#include "engine/Log.h"
+#include "tov/SafeCall.h"
 
 namespace TovFramework {
 
@@ -72,13 +71,7 @@ void EventPool::Deliver(Queued& event) {
     const std::vector<Subscriber> snapshot = found->second;
     for (const auto& subscriber : snapshot) {
         if (!Check(id, subscriber.token)) continue;
-        try {
-            (*subscriber.handler)(event.sender, *event.args);
-        } catch (const std::exception& error) {
-            Engine::Log::Error("Event " + std::to_string(id) + " handler failed: " + error.what());
-        } catch (...) {
-            Engine::Log::Error("Event " + std::to_string(id) + " handler failed with an unknown error");
-        }
+        SafeCall("Handler of event " + std::to_string(id), [&] { (*subscriber.handler)(event.sender, *event.args); });
     }
 }
 

@@ -3,8 +3,17 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "tov/SafeCall.h"
 
 namespace TovFramework {
+namespace {
+
+template <class F>
+void Step(const ProcedureBase& procedure, const char* step, F&& call) {
+    SafeCall(std::string("Procedure ") + typeid(procedure).name() + " " + step, call);
+}
+
+}  // namespace
 
 ProcedureManager::~ProcedureManager() = default;
 
@@ -19,7 +28,7 @@ void ProcedureManager::Initialize(std::vector<std::unique_ptr<ProcedureBase>> li
         order.push_back(procedure.get());
         procedures.emplace(type, std::move(procedure));
     }
-    for (auto* procedure : order) procedure->OnInit(*this);
+    for (auto* procedure : order) Step(*procedure, "OnInit", [&] { procedure->OnInit(*this); });
 }
 
 bool ProcedureManager::GetBool(const std::string& name, bool fallback) const {
@@ -51,16 +60,16 @@ void ProcedureManager::Change(std::type_index type) {
         Engine::Log::Error(std::string("No such procedure, staying in the current one: ") + type.name());
         return;
     }
-    if (current) current->OnLeave(*this, false);
+    if (current) Step(*current, "OnLeave", [&] { current->OnLeave(*this, false); });
     current = found->second.get();
     currentTime = 0;
-    current->OnEnter(*this);
+    Step(*current, "OnEnter", [&] { current->OnEnter(*this); });
 }
 
 void ProcedureManager::Tick(float elapseSeconds, float realElapseSeconds) {
     if (!current) return;
     currentTime += realElapseSeconds;
-    current->OnUpdate(*this, elapseSeconds, realElapseSeconds);
+    Step(*current, "OnUpdate", [&] { current->OnUpdate(*this, elapseSeconds, realElapseSeconds); });
 }
 
 void ProcedureManager::Update() {
@@ -69,9 +78,9 @@ void ProcedureManager::Update() {
 }
 
 void ProcedureManager::Shutdown() {
-    if (current) current->OnLeave(*this, true);
+    if (current) Step(*current, "OnLeave", [&] { current->OnLeave(*this, true); });
     current = nullptr;
-    for (auto* procedure : order) procedure->OnDestroy(*this);
+    for (auto* procedure : order) Step(*procedure, "OnDestroy", [&] { procedure->OnDestroy(*this); });
     order.clear();
     procedures.clear();
 }

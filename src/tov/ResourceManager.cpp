@@ -1,11 +1,11 @@
 #include "tov/ResourceManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "tov/SafeCall.h"
 
 namespace TovFramework {
 
@@ -119,20 +119,19 @@ void ResourceManager::Answer(Request& request) {
             cache[request.path] = asset;
         }
     }
-    try {
+    SafeCall("Load callback for '" + request.path + "'", [&] {
         if (asset) {
             if (request.callbacks.success) {
                 request.callbacks.success(request.path, asset, static_cast<float>(time.RealtimeSinceStartup() - started),
                                           request.userData);
             }
-        } else {
+        } else if (request.callbacks.failure) {
             // With a failure callback the caller owns the log line.
-            if (request.callbacks.failure) request.callbacks.failure(request.path, status, error, request.userData);
-            else Engine::Log::Warning(error);
+            request.callbacks.failure(request.path, status, error, request.userData);
+        } else {
+            Engine::Log::Warning(error);
         }
-    } catch (const std::exception& e) {
-        Engine::Log::Error("Load callback for '" + request.path + "' failed: " + e.what());
-    }
+    });
 }
 
 }  // namespace TovFramework

@@ -4,8 +4,17 @@
 
 #include "tov/UIFormLogic.h"
 #include "tov/UIGroupHelper.h"
+#include "tov/SafeCall.h"
 
 namespace TovFramework {
+namespace {
+
+template <class F>
+void Step(const UIFormLogic& form, const char* step, F&& call) {
+    SafeCall("Form '" + form.UIFormAssetName() + "' " + step, call);
+}
+
+}  // namespace
 
 UIGroup::UIGroup(std::string name_, int depth_, Engine::GameObject& root_, UIGroupHelper& helper_)
     : name(std::move(name_)), depth(depth_), root(root_), helper(helper_) {
@@ -44,11 +53,11 @@ void UIGroup::Remove(UIFormLogic& form) {
     if (it == forms.end()) return;
     if (!form.covered) {
         form.covered = true;
-        form.OnCover();
+        Step(form, "OnCover", [&] { form.OnCover(); });
     }
     if (!form.paused) {
         form.paused = true;
-        form.OnPause();
+        Step(form, "OnPause", [&] { form.OnPause(); });
     }
     forms.erase(std::find(forms.begin(), forms.end(), &form));
 }
@@ -69,32 +78,33 @@ void UIGroup::Refresh() {
     for (UIFormLogic* form : snapshot) {
         if (std::find(forms.begin(), forms.end(), form) == forms.end()) continue;
         form->depthInGroup = depthInGroup;
-        form->OnDepthChanged(depth, depthInGroup--);
+        Step(*form, "OnDepthChanged", [&] { form->OnDepthChanged(depth, depthInGroup); });
+        --depthInGroup;
         if (pausing) {
             if (!form->covered) {
                 form->covered = true;
-                form->OnCover();
+                Step(*form, "OnCover", [&] { form->OnCover(); });
             }
             if (!form->paused) {
                 form->paused = true;
-                form->OnPause();
+                Step(*form, "OnPause", [&] { form->OnPause(); });
             }
             continue;
         }
         if (form->paused) {
             form->paused = false;
-            form->OnResume();
+            Step(*form, "OnResume", [&] { form->OnResume(); });
         }
         if (form->PauseCoveredUIForm()) pausing = true;
         if (covering) {
             if (!form->covered) {
                 form->covered = true;
-                form->OnCover();
+                Step(*form, "OnCover", [&] { form->OnCover(); });
             }
         } else {
             if (form->covered) {
                 form->covered = false;
-                form->OnReveal();
+                Step(*form, "OnReveal", [&] { form->OnReveal(); });
             }
             covering = true;
         }

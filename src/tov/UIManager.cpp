@@ -1,7 +1,6 @@
 #include "tov/UIManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -11,6 +10,7 @@
 #include "tov/UIFormEvents.h"
 #include "tov/UIFormLogic.h"
 #include "tov/UIGroupHelper.h"
+#include "tov/SafeCall.h"
 
 namespace TovFramework {
 
@@ -114,16 +114,13 @@ void UIManager::Place(UIFormLogic& form, int serialId, const Loading& request, b
     form.group = &group;
     form.pauseCovered = request.pauseCovered;
     form.GetGameObject().SetParent(&group.Root());
-    try {
-        if (isNew) form.OnInit(request.userData);
-        group.Add(form);
-        form.available = true;
-        form.GetGameObject().SetActive(true);
-        form.OnOpen(request.userData);
-        group.Refresh();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("Form '" + request.assetName + "' failed while opening: " + e.what());
-    }
+    const std::string what = "Form '" + request.assetName + "' ";
+    if (isNew) SafeCall(what + "OnInit", [&] { form.OnInit(request.userData); });
+    group.Add(form);
+    form.available = true;
+    form.GetGameObject().SetActive(true);
+    SafeCall(what + "OnOpen", [&] { form.OnOpen(request.userData); });
+    group.Refresh();
     auto args = events.Acquire<OpenUIFormSuccessEventArgs>();
     args->UIForm = &form;
     args->SerialId = serialId;
@@ -195,12 +192,8 @@ bool UIManager::CloseUIForm(UIFormLogic* form, std::any userData) {
 void UIManager::Close(UIFormLogic& form, bool isShutdown, const std::any& userData) {
     UIGroup& group = *form.group;
     const int serialId = form.serialId;
-    try {
-        group.Remove(form);
-        form.OnClose(isShutdown, userData);
-    } catch (const std::exception& e) {
-        Engine::Log::Error("Form '" + form.assetName + "' failed while closing: " + e.what());
-    }
+    group.Remove(form);
+    SafeCall("Form '" + form.assetName + "' OnClose", [&] { form.OnClose(isShutdown, userData); });
     form.available = false;
     if (!form.GetGameObject().IsDestroyed()) form.GetGameObject().SetActive(false);
     group.Refresh();
@@ -227,7 +220,7 @@ void UIManager::RefocusUIForm(UIFormLogic* form, std::any userData) {
     if (!IsValidUIForm(form)) return;
     form->group->Refocus(*form);
     form->group->Refresh();
-    form->OnRefocus(userData);
+    SafeCall("Form '" + form->assetName + "' OnRefocus", [&] { form->OnRefocus(userData); });
 }
 
 void UIManager::Update() {
@@ -235,7 +228,7 @@ void UIManager::Update() {
     recycleQueue.clear();
     for (auto* form : recycled) {
         if (form->GetGameObject().IsDestroyed()) continue;
-        form->OnRecycle();
+        SafeCall("Form '" + form->assetName + "' OnRecycle", [&] { form->OnRecycle(); });
         form->GetGameObject().SetParent(poolRoot);
         // A form reopened before its recycle is already placed again.
         if (!form->available) pool.emplace(form->assetName, form);
@@ -244,11 +237,7 @@ void UIManager::Update() {
     const float real = time.UnscaledDeltaTime();
     for (auto* form : GetAllLoadedUIForms()) {
         if (!IsValidUIForm(form)) continue;
-        try {
-            form->OnUpdate(elapse, real);
-        } catch (const std::exception& e) {
-            Engine::Log::Error("Form '" + form->assetName + "' failed while updating: " + e.what());
-        }
+        SafeCall("Form '" + form->assetName + "' OnUpdate", [&] { form->OnUpdate(elapse, real); });
     }
 }
 

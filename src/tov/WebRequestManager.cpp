@@ -1,9 +1,8 @@
 #include "tov/WebRequestManager.h"
 
-#include <exception>
-
 #include "engine/Log.h"
 #include "tov/EventPool.h"
+#include "tov/SafeCall.h"
 #include "tov/WebRequestEvents.h"
 
 namespace TovFramework {
@@ -18,11 +17,7 @@ int WebRequestManager::Queue(Engine::HttpRequest request, Engine::HttpClient::Ca
     const auto id = client.Send(std::move(request), [this, serialId, callback = std::move(callback)](
                                                         const Engine::HttpResponse& response) {
         waiting.erase(serialId);
-        try {
-            callback(response);
-        } catch (const std::exception& e) {
-            Engine::Log::Error("Web request " + std::to_string(serialId) + " answer handler failed: " + e.what());
-        }
+        SafeCall("Answer handler of web request " + std::to_string(serialId), [&] { callback(response); });
     });
     waiting.emplace(serialId, id);
     return serialId;

@@ -73,3 +73,21 @@ TEST(ProcedureManager, RunsThePhasesInOrderAndSharesData) {
     EXPECT_EQ(journal, (std::vector<std::string>{"launch init", "preload init", "launch enter", "launch leave",
                                                  "preload enter 6", "preload shutdown", "preload destroy"}));
 }
+
+TEST(ProcedureManager, AThrowingStepIsLoggedNotPropagated) {
+    struct Broken : ProcedureBase {
+        void OnEnter(ProcedureManager&) override { throw std::runtime_error("enter"); }
+        void OnUpdate(ProcedureManager& owner, float, float) override {
+            owner.SetInt("ProcedureNextScene", owner.GetInt("ProcedureNextScene") + 1);
+            throw std::runtime_error("update");
+        }
+    };
+    ProcedureManager procedures;
+    std::vector<std::unique_ptr<ProcedureBase>> list;
+    list.push_back(std::make_unique<Broken>());
+    procedures.Initialize(std::move(list));
+    EXPECT_NO_THROW(procedures.StartProcedure<Broken>());
+    EXPECT_NO_THROW(procedures.Tick(0.1f, 0.1f));
+    EXPECT_NO_THROW(procedures.Tick(0.1f, 0.1f));
+    EXPECT_EQ(procedures.GetInt("ProcedureNextScene"), 2);
+}

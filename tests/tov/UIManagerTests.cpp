@@ -41,11 +41,18 @@ private:
     }
 };
 
+class BrokenForm : public UIFormLogic {
+public:
+    void OnOpen(const std::any&) override { throw std::runtime_error("broken layout"); }
+    void OnReveal() override { throw std::runtime_error("broken reveal"); }
+};
+
 class UITest : public TovFixture {
 protected:
     UITest() : resources(Assets(), time), ui(resources, events, world, time) {
         journal = &steps;
         types.Register<JournalForm>("JournalForm");
+        types.Register<BrokenForm>("BrokenForm");
         updates.push_back([this] { resources.Update(); });
         updates.push_back([this] { ui.Update(); });
         updates.push_back([this] { events.Update(); });
@@ -55,6 +62,7 @@ protected:
                            "children": [{"name": "Panel"}]})");
         }
         WriteAsset("UI/Plain.json", R"({"name": "Plain"})");
+        WriteAsset("UI/Broken.json", R"({"name": "Broken", "components": [{"type": "BrokenForm"}]})");
         ui.AddUIGroup("Default", 1);
         ui.AddUIGroup("Top", 3);
         events.Subscribe<OpenUIFormSuccessEventArgs>([this](const void*, OpenUIFormSuccessEventArgs& e) {
@@ -171,4 +179,13 @@ TEST_F(UITest, CloseAllClosesEveryGroupAndShutdownSaysSo) {
     steps.clear();
     ui.Shutdown();
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "TipForm close shutdown"), 1);
+}
+
+TEST_F(UITest, AThrowingFormStaysManagedAndNothingEscapes) {
+    const int broken = ui.OpenUIForm(Asset("Broken"), "Default");
+    EXPECT_NO_THROW(Frames(2));
+    ASSERT_TRUE(ui.HasUIForm(broken));
+    EXPECT_EQ(opened, std::vector<int>{broken});
+    EXPECT_NO_THROW(ui.CloseUIForm(broken));
+    EXPECT_FALSE(ui.HasUIForm(broken));
 }
