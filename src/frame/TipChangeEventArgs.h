@@ -3,25 +3,37 @@
 // gift, 13 pack chain), Show whether it shows.
 #pragma once
 #include <memory>
+#include <utility>
 
 #include "tov/EventPool.h"
+#include "tov/Game.h"
 #include "tov/GameEventArgs.h"
 
 namespace Mossvale {
 
 class TipChangeEventArgs final : public TovFramework::EventArgsOf<TipChangeEventArgs> {
 public:
+    // From the given pool, or from the game's event pool.
     static std::unique_ptr<TipChangeEventArgs> Create(TovFramework::EventPool& pool, int index, bool show) {
-        auto args = pool.Acquire<TipChangeEventArgs>();
-        args->Index = index;
-        args->Show = show;
-        return args;
+        return Fill(pool.Acquire<TipChangeEventArgs>(), index, show);
+    }
+    static std::unique_ptr<TipChangeEventArgs> Create(int index, bool show) {
+        auto args = TovFramework::Game::Event ? TovFramework::Game::Event->Acquire<TipChangeEventArgs>()
+                                              : std::make_unique<TipChangeEventArgs>();
+        return Fill(std::move(args), index, show);
     }
     // Create sets every value again, so nothing needs resetting.
     void Clear() override {}
 
     bool Show = false;
     int Index = 0;
+
+private:
+    static std::unique_ptr<TipChangeEventArgs> Fill(std::unique_ptr<TipChangeEventArgs> args, int index, bool show) {
+        args->Index = index;
+        args->Show = show;
+        return args;
+    }
 };
 
 }  // namespace Mossvale

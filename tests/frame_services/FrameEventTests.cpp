@@ -15,6 +15,7 @@
 #include "frame/LevelChangeEventArgs.h"
 #include "frame/TipChangeEventArgs.h"
 #include "frame/WorkChangeEventArgs.h"
+#include "tov/Game.h"
 
 using namespace Mossvale;
 using TovFramework::EventPool;
@@ -61,6 +62,19 @@ TEST(FrameEventTest, DeliveredAtTheNextUpdateInFiringOrderThenPooled) {
     EXPECT_EQ(pool.References().UnusedCount<TipChangeEventArgs>(), 1u);
     EXPECT_EQ(again->Index, 6);
     EXPECT_TRUE(again->Show);
+}
+
+TEST(FrameEventTest, WithoutAPoolGivenCreateUsesTheGamesEventPool) {
+    EventPool pool;
+    TovFramework::Game::Event = &pool;
+    pool.Subscribe<WorkChangeEventArgs>([](const void*, WorkChangeEventArgs&) {});
+    pool.Fire(nullptr, WorkChangeEventArgs::Create(2));
+    pool.Update();
+    auto again = WorkChangeEventArgs::Create(1);
+    EXPECT_EQ(pool.References().UnusedCount<WorkChangeEventArgs>(), 0u);  // the delivered one was reused
+    EXPECT_EQ(again->Num, 1);
+    TovFramework::Game::Event = nullptr;
+    EXPECT_EQ(LevelChangeEventArgs::Create(1)->Num, 1);  // before start-up: a fresh instance
 }
 
 TEST(FrameEventTest, AnEventWithoutHandlersIsDropped) {
