@@ -86,7 +86,7 @@ TEST(SevenBitIntTest, ASixthByteIsInvalid) {
 TEST(TextTableTest, ReadsIdAndFieldsAndNeverTheRemarkColumn) {
     DataTable<TwoTextRow> table("", "TwoTextRow");
     const std::string text =
-        "#\tId\t\tFirst\tSecond\n"
+        "\xEF\xBB\xBF#\tId\t\tFirst\tSecond\n"  // an editor's byte-order mark before the header
         "#\t9\tvalid columns\tin a comment\tline\r"
         "\r\n"
         "\t1001\tremark\talpha\tbeta\r\n"
