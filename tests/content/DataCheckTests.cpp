@@ -101,6 +101,13 @@ TEST_F(DataCheckTest, NamesEveryKindOfDamage) {
         {"a toast missing from one language",
          [&](const fs::path& folder) { Edit(folder / "Localization" / "French" / "Dictionaries" / "Default.xml", "Key=\"NoSpace\"", "Key=\"NoSpaceX\""); },
          "no text for 'NoSpace'"},
+        {"a form text with no dictionary entry",
+         [&](const fs::path& folder) {
+             fs::create_directories(folder / "UI" / "UIForms");
+             Write(folder / "UI" / "UIForms" / "CheckForm.prefab.json",
+                   R"({"name": "CheckForm", "children": [{"name": "Label", "components": [{"type": "Text", "text": "NoSuchLabel"}]}]})");
+         },
+         "no text for 'NoSuchLabel' (CheckForm.prefab.json)"},
         {"a piece on a tutorial cell",
          [&](const fs::path& folder) { EditLayout(folder, [](nlohmann::json& l) { CellAt(l, 15, 5)["BoxId"] = 24001; }); },
          "(15, 5): the tutorial puts a key or plant here; it must be empty"},

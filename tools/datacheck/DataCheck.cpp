@@ -22,16 +22,14 @@ const char* const kTables[] = {"Music", "Scene", "Sound", "UIForm", "UISound", "
 const char* const kLanguages[] = {"ChineseSimplified", "English", "French", "German", "Indonesian",
                                   "Italian", "Japanese", "Korean", "Spanish", "Vietnamese"};
 
-// Fields of a template component that name a dictionary key.
-const char* const kKeyFields[] = {"key", "textKey", "localizationKey", "Key"};
-
+// A form localises every text element that is not empty when it opens: the
+// text a template gives is the dictionary key.
 void CollectTemplateKeys(const Engine::TemplateNode& node, std::vector<std::string>& keys) {
     for (const auto& component : node.components) {
-        for (const char* field : kKeyFields) {
-            auto it = component.find(field);
-            if (it != component.end() && it->is_string() && !it->get<std::string>().empty()) {
-                keys.push_back(it->get<std::string>());
-            }
+        if (component.value("type", "") != "Text") continue;
+        auto it = component.find("text");
+        if (it != component.end() && it->is_string() && !it->get<std::string>().empty()) {
+            keys.push_back(it->get<std::string>());
         }
     }
     for (const auto& child : node.children) CollectTemplateKeys(child, keys);
