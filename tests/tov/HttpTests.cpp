@@ -132,7 +132,9 @@ class HttpTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!Shell("openssl version")) return;
-        authority = std::make_unique<TestAuthority>(fs::temp_directory_path() / "mossvale-tov-http");
+        // One folder per process: ctest may run these tests side by side.
+        authority = std::make_unique<TestAuthority>(fs::temp_directory_path() /
+                                                    ("mossvale-tov-http-" + std::to_string(::getpid())));
     }
     static void TearDownTestSuite() { authority.reset(); }
     void SetUp() override {
