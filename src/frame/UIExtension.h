@@ -1,9 +1,10 @@
 // The one way the game opens a form (by form id, through its "UIForm" row),
 // the shared pop-ups built on it (toasts, the merge hint, pointing arrows,
-// the explore drop flight), the targets the reward flight flies to, and the
-// fades and centre sums the forms share.
+// the explore drop flight), the targets the reward flight flies to, the
+// season skins, and the fades and centre sums the forms share.
 #pragma once
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "frame/ArrowTipType.h"
+#include "frame/DataTimeType.h"
 #include "frame/UIFormId.h"
+#include "explore/ObsType.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -23,8 +27,21 @@ namespace TovFramework { class UIManager; }
 
 namespace Mossvale {
 
+class AtlasComponent;
 class DRUIForm;
+class IArrowButtons;
+class IBoardArrows;
+class IExploreArrows;
+class MapGrid;
 class UGuiForm;
+
+// What the pointing arrows point through; an empty link finds nothing.
+struct ArrowLinks {
+    MapGrid* grid = nullptr;  // the main board's tiles and their scans
+    IBoardArrows* board = nullptr;
+    IArrowButtons* buttons = nullptr;
+    IExploreArrows* explore = nullptr;
+};
 
 class UIExtension {
 public:
@@ -53,6 +70,33 @@ public:
     // The zero vector when no list is set or that entry is empty or gone.
     static Engine::Vec3 GetGoldEffectPos(int rewardKind);
     static void SetExploreDropPos(Engine::Transform* target);
+
+    // Points at a main-screen button (through the arrow form) or at a piece
+    // (camera glide of 1 s, world arrow for 3 s). False for a kind outside
+    // 0..12 or when there is nothing to point at.
+    static bool OpenArrowTip(TovFramework::UIManager& ui, const ArrowLinks& links, ArrowTipType kind, int boxId);
+    // A world arrow with no time limit over the still-grey palace of that id.
+    static bool OpenGrayPalaceArrowTip(const ArrowLinks& links, int boxId);
+    // A world arrow for `seconds` over a piece of that id; the camera stays.
+    static bool OpenArrowTip(const ArrowLinks& links, int boxId, float seconds);
+    // Explore arrows: the explore camera glides there in 1 s first.
+    static bool OpenArrowObs(const ArrowLinks& links, int obstacleId, float seconds);
+    static bool OpenArrowObs(const ArrowLinks& links, ObsType type, float seconds);
+    static bool OpenArrowObsUnlock(const ArrowLinks& links, ObsType type, int index, float seconds);
+    static void OpenArrowPosition(const ArrowLinks& links, Engine::Vec3 position, float seconds);
+
+    // The season's banner and bottom bar from the interface atlas.
+    static std::optional<std::string> GetHeadSprite(const AtlasComponent& atlas, DataTimeType season);
+    static std::optional<std::string> GetBottomSprite(const AtlasComponent& atlas, DataTimeType season);
+
+    // The explore drop flight of a drop's picture to the explore drop target
+    // (the zero point when none is set); none when the drop has no picture.
+    static std::optional<int> OpenExploreDropForm(TovFramework::UIManager& ui, const ArrowLinks& links,
+                                                  const AtlasComponent& atlas, int dropId, int count,
+                                                  Engine::Vec3 position, bool world, std::function<void()> endAction);
+    static std::optional<int> OpenDropEffectForm(TovFramework::UIManager& ui, const std::string& sprite, int count,
+                                                 Engine::Vec3 position, Engine::Vec3 endPosition, bool world,
+                                                 std::function<void()> endAction);
 
     // Resumable routines: a linear blend to the target over `seconds`, one
     // step at the end of each frame, the target exactly at the end.
