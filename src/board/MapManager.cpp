@@ -74,6 +74,21 @@ Engine::Material MapManager::GetMat(const std::string& name) const {
     return it != materials.end() ? it->second : Engine::Material{name, {}};
 }
 
+BoxType MapManager::GetBoxType(int id) const {
+    const DRBox* row = GetBoxTable(id);
+    return row ? static_cast<BoxType>(row->Type()) : BoxType::Undefined;
+}
+
+std::string MapManager::GetPicSprite(int id) const {
+    const DRBox* row = GetBoxTable(id);
+    return row ? GameConstant::PicName(row->Image()) : std::string();
+}
+
+std::string MapManager::GetPicHeadSprite(int id) const {
+    const DRBox* row = GetBoxTable(id);
+    return row ? GameConstant::PicHeadName(row->Image()) : std::string();
+}
+
 Engine::Vec3 MapManager::WitchPos(int index) const {
     if (levelInfo && index >= 0 && index < static_cast<int>(levelInfo->Witchs.size())) return levelInfo->Witchs[index];
     Engine::Log::Error("The island layout has no witch point " + std::to_string(index) + "; she stands at the centre.");
@@ -252,8 +267,50 @@ void MapManager::RemoveBox(BoxEntity* boxEntity) {
     if (!boxEntity || boxEntity->Id() == 0) return;
     BoxData* data = boxEntity->Data();
     std::erase_if(boxDatas, [data](const auto& d) { return d.get() == data; });
-    if (data) TileByRC(data->Row(), data->Col())->Box = nullptr;
+    if (data) {
+        // A piece on a 2 x 2 place leaves all four tiles, not only its anchor.
+        for (MapTile* tile : GetFourTile(TileByRC(data->Row(), data->Col()), true)) {
+            if (tile->Box == boxEntity) tile->Box = nullptr;
+        }
+    }
     if (links.entity) links.entity->HideEntity(boxEntity->Id());
+}
+
+void MapManager::RemoveRewardBox(int row, int col) {
+    if (BoxEntity* piece = TileByRC(row, col)->Box) RemoveBox(piece);
+}
+
+template <class Match>
+void MapManager::RemoveWhere(Match&& match) {
+    for (int r = 0; r < MaxRow; ++r) {
+        for (int c = 0; c < MaxCol; ++c) {
+            BoxEntity* piece = TileByRC(r, c)->Box;
+            if (piece && piece->Data() && match(*piece->Data())) RemoveBox(piece);
+        }
+    }
+}
+
+void MapManager::RemoveSameKey(BoxEntity* boxEntity) {
+    if (!boxEntity || !boxEntity->Data()) return;
+    const int index = boxEntity->Data()->Index();
+    RemoveWhere([index](const BoxData& d) { return d.Index() == index && d.Type() == BoxType::Key; });
+}
+
+void MapManager::RemoveSameType(BoxType type) {
+    RemoveWhere([type](const BoxData& d) { return d.Type() == type; });
+}
+
+std::shared_ptr<BoxData> MapManager::CreatePalaceData(int id, int row, int col) {
+    const DRBox* table = GetBoxTable(id);
+    if (!table || !Contains(row, col)) return nullptr;
+    auto data = std::make_shared<PalaceBoxData>(EntityExtension::GenerateSerialId(), EntityTypeId::Box,
+                                                BoxAttr{row, col, id, 0, -1, 0}, *table, BoxData::ShowOnTile, false,
+                                                Progress());
+    MapTile* tile = TileByRC(row, col);
+    data->SetPosition({tile->Pos.x, tile->Pos.y, -1});
+    data->SetRC(row, col);
+    tile->TempBoxData = data.get();
+    return data;
 }
 
 bool MapManager::ShowRewards(BoxEntity& box) {
@@ -316,6 +373,26 @@ void MapManager::ReflashPlaceAttack() {
 BoxEntity* MapManager::GetAnimalEntity(int id) const {
     auto it = animalBoxs.find(id);
     return it == animalBoxs.end() ? nullptr : it->second;
+}
+
+BoxEntity* MapManager::GetGrayPalace(int id) const {
+    auto it = grayPalace.find(id);
+    return it == grayPalace.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<BoxData>> MapManager::GetFoodData() const {
+    std::vector<std::shared_ptr<BoxData>> foods;
+    for (const auto& data : boxDatas) {
+        if (data->Type() == BoxType::Food && data->Time() >= 0) foods.push_back(data);
+    }
+    return foods;
+}
+
+std::shared_ptr<BoxData> MapManager::GetAttackData() const {
+    for (const auto& data : boxDatas) {
+        if (data->Type() == BoxType::Attack) return data;
+    }
+    return nullptr;
 }
 
 void MapManager::SaveBoxInfo() {

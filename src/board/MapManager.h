@@ -91,6 +91,11 @@ public:
     // The outline of a piece; empty (and logged once) when the id has none.
     const std::vector<Engine::Vec2>& GetPoints(int id);
     const DRBox* GetBoxTable(int id) const;
+    // The kind of a box id; Undefined without a row.
+    BoxType GetBoxType(int id) const;
+    // The picture-atlas sprites of a piece ("" without a row).
+    std::string GetPicSprite(int id) const;
+    std::string GetPicHeadSprite(int id) const;
     Engine::Vec3 WitchPos(int index) const;
     // A preloaded material; one of that name with no parameters when none was loaded.
     Engine::Material GetMat(const std::string& name) const;
@@ -115,6 +120,12 @@ public:
     void ShowBox(int id, int row, int col, Engine::Vec3 pos, bool newAdd, bool unlock);
     void SetBoxEntity(int row, int col, BoxEntity* boxEntity);
     void RemoveBox(BoxEntity* boxEntity);
+    void RemoveRewardBox(int row, int col);
+    // Every key of the given piece's island, wherever it stands, locked ones included.
+    void RemoveSameKey(BoxEntity* boxEntity);
+    void RemoveSameType(BoxType type);
+    // The palace a merge makes: it flies to its grey palace and is never saved.
+    std::shared_ptr<BoxData> CreatePalaceData(int id, int row, int col);
     // Lands the ids the piece hands out on the nearest empty tiles; false,
     // with the toast "NoSpace", when they do not all fit.
     bool ShowRewards(BoxEntity& box);
@@ -127,6 +138,10 @@ public:
     void ReflashPlaceAttack();
     int GetAttackAdd() const { return attackAdd; }
     BoxEntity* GetAnimalEntity(int id) const;
+    BoxEntity* GetGrayPalace(int id) const;
+    // The free food pieces and the first magic ball, in creation order (the tutorial's).
+    std::vector<std::shared_ptr<BoxData>> GetFoodData() const;
+    std::shared_ptr<BoxData> GetAttackData() const;
 
     // Saving.
     void SaveBoxInfo();
@@ -145,6 +160,9 @@ private:
     bool Loadable(const BoxAttr& attr, const char* source);
     void BuildTiles(int openLimit, int nextArea);
     void ShowEntity(const std::shared_ptr<BoxData>& data);
+    // Removes every shown piece that `match` picks, scanning rows then columns.
+    template <class Match>
+    void RemoveWhere(Match&& match);
     IGuideManager& Guide();
     PieceProgress& Progress();
 

@@ -4,6 +4,8 @@
 
 #include "board/BoxData.h"
 #include "board/BoxEntity.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
 #include "frame/UserInfo.h"
 
 namespace Mossvale {
@@ -27,6 +29,25 @@ bool MapTile::TempClear() const {
 
 bool MapTile::SameBox(int id) const {
     return Box != nullptr && Box->BoxId() == id && Box->Data()->CanMerge();
+}
+
+void MapTile::SharkBox(const MapTile& target) {
+    if (!Box) return;
+    const Engine::Vec3 towards = target.Pos - Pos;
+    const float length = towards.Length();
+    const Engine::Vec3 offset = length > 0 ? towards * (0.2f / length) : Engine::Vec3{};
+    Engine::Transform& transform = Box->GetTransform();
+    Engine::Tweens::Kill(transform);
+    transform.SetPosition(Pos);
+    Engine::Tweens::Move(transform, Pos + offset, 0.3f)
+        ->SetEase(Engine::Ease::InFlash)
+        ->SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+void MapTile::ResetBox() {
+    if (!Box) return;
+    Engine::Tweens::Kill(Box->GetTransform());
+    Box->GetTransform().SetPosition(Pos);
 }
 
 std::string MapTile::ToString() const {

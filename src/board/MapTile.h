@@ -28,6 +28,11 @@ public:
     // The key of a tile in maps of tiles.
     int Index() const { return Col + Row * 1000; }
     void SetBox(BoxEntity* box) { Box = box; }
+    // The merge preview: the piece here nods towards `target`, back and forth
+    // until ResetBox.
+    void SharkBox(const MapTile& target);
+    // Stops the piece's moves and puts it back on the tile.
+    void ResetBox();
     std::string ToString() const;
 
     BoxData* TempBoxData = nullptr;  // reserved until its entity registers

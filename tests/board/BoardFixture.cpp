@@ -22,6 +22,7 @@ const RowSpec rowSpecs[] = {
     {1402, Mossvale::BoxType::Resource}, {1403, Mossvale::BoxType::Resource}, {3505, Mossvale::BoxType::Key},
     {4505, Mossvale::BoxType::Key},      {1701, Mossvale::BoxType::Palace},   {2701, Mossvale::BoxType::Palace},
     {20001, Mossvale::BoxType::TreasureBox}, {11001, Mossvale::BoxType::ActivityRes}, {22001, Mossvale::BoxType::Money},
+    {1601, Mossvale::BoxType::Food},     {23001, Mossvale::BoxType::Attack},
     {77777, Mossvale::BoxType::Resource},  // a row without an outline
 };
 

@@ -235,4 +235,33 @@ TEST_F(MapManagerTest, PalacesStandOnFourTilesAndRaiseTheAttack) {
     EXPECT_EQ(board.TileByRC(3, 3)->Box, animal);
 }
 
+TEST_F(MapManagerTest, MergedPalacesLookupsAndTheTutorialsPieces) {
+    UserInfo::CurMapInfo().UnlockTile = 3;
+    UserInfo::CurBoxInfo().Boxs = {{3, 3, 22001, 0, 0, 0}, {3, 4, 1201, 0, 0, 0}, {3, 5, 1601, 0, 0, 0},
+                                   {22, 5, 1601, 0, 0, -2}, {3, 6, 23001, 0, 0, 0}, {3, 7, 23001, 0, 0, 0},
+                                   {3, 8, 1601, 0, 0, 0}};
+    auto& board = Build();
+
+    auto flying = board.CreatePalaceData(1701, 7, 7);
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->LeftCut(), -1);
+    EXPECT_FLOAT_EQ(flying->Position().z, -1.0f);
+    EXPECT_EQ(board.TileByRC(7, 7)->TempBoxData, flying.get());
+    EXPECT_EQ(board.BoxDatas().size(), 7u);  // never saved
+    EXPECT_EQ(board.GetPlaceStar(1), 0);     // and not a palace of the island yet
+
+    EXPECT_EQ(board.GetBoxType(1201), BoxType::Plant);
+    EXPECT_EQ(board.GetBoxType(424242), BoxType::Undefined);
+    EXPECT_EQ(board.GetPicSprite(1201), "UI_pic_Img1201");
+    EXPECT_EQ(board.GetPicHeadSprite(1201), "UI_pic_Img1201_Head");
+    EXPECT_EQ(board.GetPicSprite(424242), "");
+
+    auto foods = board.GetFoodData();  // the clouded one is left out
+    ASSERT_EQ(foods.size(), 2u);
+    EXPECT_EQ(foods[0]->Col(), 5);
+    EXPECT_EQ(foods[1]->Col(), 8);
+    ASSERT_NE(board.GetAttackData(), nullptr);
+    EXPECT_EQ(board.GetAttackData()->Col(), 6);
+}
+
 }  // namespace
