@@ -76,7 +76,7 @@ void GameManager::Init() {
     energyMax = GameConstant::MaxEnergy;
     energeTime = GameConstant::EnergyTime;
     if (vip) {
-        energyMax = 100;
+        energyMax = GameConstant::MaxEnergy + 20;
         workMax = vipWorkMax = GameConstant::MaxWorkNum + 1;
         (links.activityManager ? *links.activityManager : baseActivity).VipEnergy();
     }
