@@ -217,7 +217,7 @@ UI = {
     "Happy New Year": "Happy New Year", "Sleeping Castle": "Sleeping Castle",
     # Notifications.
     "Game.Name": "Mossvale", "LuckyNotification": "Your free lucky spin is ready!",
-    "RerunGameContext": "Your island misses you. Come back and play!",
+    "RerunGameContext": "Free energy is waiting for you in the shop!",
     # Daily tasks.
     "OpenGame": "Open the game", "MakeAnyMerges": "Merge anything", "MergeFiveObjects": "Merge 5 at once",
     "UseMagicStick": "Use magic wands", "CollectFoods": "Collect food", "CompleteOrder": "Complete orders",
