@@ -11,8 +11,15 @@ namespace {
 
 std::once_flag curlStarted;
 
+struct BodySink {
+    std::string* body;
+    std::size_t limit;
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto& sink = *static_cast<BodySink*>(user);
+    if (sink.body->size() + size * count > sink.limit) return 0;  // curl ends the transfer with an error
+    sink.body->append(data, size * count);
     return size * count;
 }
 
@@ -37,6 +44,7 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpResponse response;
+    BodySink sink{&response.body, 0};
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -116,7 +124,8 @@ void HttpClient::Begin(void* multi, Job job, Running& running) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    transfer->sink.limit = request.maxResponseBytes;
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->sink);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer->response.headers);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);

@@ -2,6 +2,7 @@
 // TLS always verifies the certificate chain and the host name; a request may
 // add a public-key pin on top and name an extra trust root.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,8 @@ struct HttpRequest {
     std::string publicKeyPin;
     // A PEM file of trusted authorities used instead of the system's.
     std::string trustedAuthorityFile;
+    // A longer answer is cut off and fails, so a broken server cannot fill memory.
+    std::size_t maxResponseBytes = 32u << 20;
 
     void SetHeader(std::string name, std::string value);
     // Sets the body to the JSON text and the content type to match.

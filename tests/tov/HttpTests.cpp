@@ -1,7 +1,7 @@
 // The HTTP client and the web-request service against local HTTPS servers
 // whose certificates a test authority made at run time: trusted answers
-// arrive on the main thread, a wrong host, an unknown authority, a wrong pin
-// and a silent server fail with an error.
+// arrive on the main thread, a wrong host, an unknown authority, a wrong pin,
+// a silent server and an overlong answer fail with an error.
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
@@ -213,10 +213,12 @@ TEST_F(HttpTest, UntrustedOrUnansweredRequestsFailWithAnError) {
         {"system authorities only", Request(good.Url("/hello"))},
         {"wrong public-key pin", Request(good.Url("/hello"))},
         {"time-out", Request("https://127.0.0.1:" + std::to_string(silent.port) + "/hello")},
+        {"answer too long", Request(good.Url("/hello"))},
     };
     cases[2].request.trustedAuthorityFile.clear();
     cases[3].request.publicKeyPin = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
     cases[4].request.timeoutSeconds = 0.3;
+    cases[5].request.maxResponseBytes = 1;
 
     Engine::HttpClient client;
     std::map<std::string, Engine::HttpResponse> answers;
