@@ -49,7 +49,7 @@ def place_area(layout, area, reserved):
         pieces.append((base + 101, 1))
     if island > 1:
         pieces += key_ladder(island, j)
-    cut_base = 2 + (area * 12) // 35
+    cut_base = 2 + (area * 8) // 35  # from 2 cuts near the start to 10 at the far end
     for _ in range(max(2, round(len(cells) * 0.08))):
         roll = rng.random()
         level = 1 if roll < 0.45 else 2 if roll < 0.8 or j == 0 else 3
