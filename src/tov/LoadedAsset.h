@@ -12,14 +12,15 @@
 
 namespace TovFramework {
 
-enum class AssetType { Text, Bytes, Template, Data, Atlas, Font, Material, Sound, Scene };
+// Sprites are pictures the engine draws from their names (art recipes).
+enum class AssetType { Text, Bytes, Template, Data, Atlas, Font, Material, Sound, Scene, Sprite };
 
 const char* AssetTypeName(AssetType type);
 
 struct LoadedAsset {
     std::string path;  // as asked ("Assets/GameMain/...")
     AssetType type = AssetType::Bytes;
-    std::string bytes;  // the file as read (empty for a sound or font the engine makes); text assets are these bytes
+    std::string bytes;  // the file as read (empty for a sound, font or sprite the engine makes); text assets are these bytes
     nlohmann::json json;  // Data, Atlas, Material
     std::optional<Engine::ObjectTemplate> objectTemplate;  // Template, Scene
 

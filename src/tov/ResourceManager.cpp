@@ -20,6 +20,7 @@ const char* AssetTypeName(AssetType type) {
         case AssetType::Material: return "material";
         case AssetType::Sound: return "sound";
         case AssetType::Scene: return "scene";
+        case AssetType::Sprite: return "sprite";
     }
     return "asset";
 }
@@ -51,10 +52,10 @@ std::string ResourceManager::Read(const Engine::AssetPaths& paths, const std::st
     out.path = path;
     out.type = type;
     const auto file = paths.Resolve(path);
-    const bool engineMade = type == AssetType::Sound || type == AssetType::Font;
+    const bool engineMade = type == AssetType::Sound || type == AssetType::Font || type == AssetType::Sprite;
     if (!file && engineMade && IsWellFormed(path)) {
-        // The engine synthesises sounds and carries its fonts: a sound or
-        // font without a file of its own is the engine's, named by its path.
+        // The engine synthesises sounds, draws sprites and carries its fonts:
+        // one without a file of its own is the engine's, named by its path.
         status = LoadResourceStatus::Success;
         return {};
     }

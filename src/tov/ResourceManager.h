@@ -2,8 +2,8 @@
 // and answers through success or failure callbacks on a later frame, higher
 // priority first, then in asking order. Loaded assets stay cached until
 // unloaded. Failures name the path; nothing here throws to the caller.
-// Sounds and fonts may have no file: the engine makes those from the name,
-// so such a load succeeds with empty bytes.
+// Sounds, fonts and sprites may have no file: the engine makes those from
+// the name, so such a load succeeds with empty bytes.
 #pragma once
 #include <any>
 #include <cstdint>

@@ -69,17 +69,19 @@ TEST_F(ResourceTest, BadAssetsFailNamingThePath) {
     }
 }
 
-TEST_F(ResourceTest, SoundsAndFontsWithoutFilesAreTheEngines) {
+TEST_F(ResourceTest, SoundsFontsAndSpritesWithoutFilesAreTheEngines) {
     resources.LoadAsset("Assets/GameMain/Sounds/Merge.wav", AssetType::Sound, 30, Record());
+    resources.LoadAsset("Assets/GameMain/UI/UISprites/Head.png", AssetType::Sprite, 20, Record());
     resources.LoadAsset("Assets/GameMain/Fonts/Main.ttf", AssetType::Font, 50, Record());
     resources.LoadAsset("Assets/GameMain/../Sounds/Merge.wav", AssetType::Sound, 30, Record());
     resources.LoadAsset("Assets/GameMain/Textures/Missing.png", AssetType::Bytes, 30, Record());
     Frame();
-    ASSERT_EQ(answers.size(), 4u);
+    ASSERT_EQ(answers.size(), 5u);
     EXPECT_EQ(answers[0], "ok Assets/GameMain/Fonts/Main.ttf");
     EXPECT_EQ(answers[1], "ok Assets/GameMain/Sounds/Merge.wav");
     EXPECT_EQ(answers[2].rfind("fail Assets/GameMain/../Sounds/Merge.wav", 0), 0u);
     EXPECT_EQ(answers[3].rfind("fail Assets/GameMain/Textures/Missing.png", 0), 0u);
+    EXPECT_EQ(answers[4], "ok Assets/GameMain/UI/UISprites/Head.png");
 }
 
 TEST_F(ResourceTest, DataAssetsAreParsedJson) {
