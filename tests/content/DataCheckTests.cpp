@@ -111,6 +111,9 @@ TEST_F(DataCheckTest, NamesEveryKindOfDamage) {
         {"a piece on a tutorial cell",
          [&](const fs::path& folder) { EditLayout(folder, [](nlohmann::json& l) { CellAt(l, 15, 5)["BoxId"] = 24001; }); },
          "(15, 5): the tutorial puts a key or plant here; it must be empty"},
+        {"a witch standing far from the area she guards",
+         [&](const fs::path& folder) { EditLayout(folder, [](nlohmann::json& l) { l["Witchs"][10] = {30.0, 18.0, -1.1}; }); },
+         "witch point 10 is far from area 11"},
         {"an area drowned",
          [&](const fs::path& folder) {
              EditLayout(folder, [](nlohmann::json& l) {

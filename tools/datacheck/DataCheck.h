@@ -44,6 +44,7 @@ private:
     void CheckReferences();
     void CheckLayoutCells();
     void CheckAreas();
+    void CheckWitchPoints();
     void CheckTutorialArea();
     void CheckReachablePieces();
     void AddPartKeys();

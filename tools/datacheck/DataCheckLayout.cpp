@@ -1,5 +1,6 @@
 // The layout checks: every cell and starting piece, the areas' order and
 // reach, the tutorial's fixed cells, and whether every piece can be freed.
+#include <algorithm>
 #include <deque>
 
 #include "DataCheck.h"
@@ -67,7 +68,27 @@ void DataCheck::CheckLayoutCells() {
     }
 }
 
+void DataCheck::CheckWitchPoints() {
+    // While s areas are open the witch guards area s + 1: she stands at its edge.
+    for (int stage = 1; stage < 35 && stage < static_cast<int>(level->Witchs.size()); ++stage) {
+        const auto& point = level->Witchs[stage];
+        float best = 1e9f;
+        for (int row = 0; row < Rows; ++row) {
+            for (int col = 0; col < Cols; ++col) {
+                if (TileType(row, col) != stage + 1) continue;
+                const float x = -18.05f + 1.9f * col + (row % 2 ? 0.95f : 0.0f) - point.x;
+                const float y = -18.7f + 0.55f * row - point.y;
+                best = std::min(best, x * x + y * y);
+            }
+        }
+        if (best > 2.5f * 2.5f) {
+            Problem(kLayout, "witch point " + std::to_string(stage) + " is far from area " + std::to_string(stage + 1) + ", which she guards");
+        }
+    }
+}
+
 void DataCheck::CheckAreas() {
+    CheckWitchPoints();
     std::map<int, std::vector<std::pair<int, int>>> cells;
     for (int row = 0; row < Rows; ++row) {
         for (int col = 0; col < Cols; ++col) {
