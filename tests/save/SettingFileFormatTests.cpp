@@ -24,6 +24,9 @@ struct EncodeCase {
     std::string expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
+
 class EncodeTest : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeTest, WritesTheExactBytesAndReadsThemBack) {
@@ -60,6 +63,9 @@ struct DecodeCase {
     bool ok;
     SettingMap after;  // the map that was {"old": "x"} before the decode
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 

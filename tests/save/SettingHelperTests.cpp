@@ -37,6 +37,9 @@ struct LoadCase {
     bool setAside;         // the damaged main file is kept beside as ".bad"
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadTest : public SaveFolderTest<::testing::TestWithParam<LoadCase>> {};
 
 TEST_P(LoadTest, AppliesTheBackupRule) {

@@ -89,6 +89,9 @@ struct FlushCase {
     bool flushes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FlushCase& c, std::ostream* os) { *os << c.name; }
+
 class FlushTest : public SaveFolderTest<::testing::TestWithParam<FlushCase>> {};
 
 TEST_P(FlushTest, WritesTheKeyAndFlushesOnlyWhenItShould) {
