@@ -1,10 +1,16 @@
 #include "progression/ProgressionTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "progression/ArrowTipForm.h"
 #include "progression/TipForm.h"
+#include "progression/TipMergeForm.h"
 
 namespace Mossvale {
 
-void ProgressionTypes::Register(Engine::TypeRegistry& types) { types.Register<TipForm>("TipForm"); }
+void ProgressionTypes::Register(Engine::TypeRegistry& types) {
+    types.Register<ArrowTipForm>("ArrowTipForm");
+    types.Register<TipForm>("TipForm");
+    types.Register<TipMergeForm>("TipMergeForm");
+}
 
 }  // namespace Mossvale

@@ -10,8 +10,13 @@
 #include "engine/Text.h"
 #include "frame/FrameKitTypes.h"
 #include "frame/UIExtension.h"
+#include "engine/Image.h"
+#include "frame/DRBox.h"
+#include "progression/ArrowTipArgs.h"
+#include "progression/ArrowTipForm.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/TipForm.h"
+#include "progression/TipMergeForm.h"
 #include "tov/AssetUtility.h"
 
 using namespace Mossvale;
@@ -25,12 +30,14 @@ protected:
         ProgressionTypes::Register(app->Types());
         auto* table = tables->CreateDataTable<DRUIForm>();
         EXPECT_EQ(tables->LoadDataTableNow(*table, "UIForm", "Assets/GameMain/DataTables/UIForm.txt"), std::nullopt);
+        auto* boxes = tables->CreateDataTable<DRBox>();
+        EXPECT_EQ(tables->LoadDataTableNow(*boxes, "Box", "Assets/GameMain/DataTables/Box.txt"), std::nullopt);
         for (const char* group : {"Main", "Default", "Guide", "Loading", "Tip"}) ui->AddUIGroup(group, 3);
     }
 };
 
 TEST_F(ShippedFormTest, EveryFormTheKitsOpenHasARowAndATemplateWithARegisteredForm) {
-    for (const UIFormId id : {UIFormId::TipForm}) {
+    for (const UIFormId id : {UIFormId::TipForm, UIFormId::ArrowTipForm, UIFormId::TipMergeForm}) {
         const auto* row = tables->GetDataTable<DRUIForm>()->GetDataRow(static_cast<int>(id));
         ASSERT_NE(row, nullptr) << static_cast<int>(id);
         const auto file = app->Assets().Resolve(TovFramework::AssetUtility::GetUIFormAsset(row->AssetName()));
@@ -66,6 +73,42 @@ TEST_F(ShippedFormTest, ToastsMayStack) {
     EXPECT_TRUE(UIExtension::OpenTipFormRaw(*ui, "two").has_value());
     Frames(2);
     EXPECT_EQ(ui->GetUIGroup("Tip")->UIFormCount(), 2);
+}
+
+TEST_F(ShippedFormTest, TheArrowFormStandsAboveItsPointOrFlippedBelowItAndGoesAfterThreeSeconds) {
+    struct Case {
+        bool isUp;
+        float yScale, yOffset;
+    };
+    for (const Case c : {Case{false, 1, 100}, Case{true, -1, -100}}) {
+        UIExtension::OpenUIForm(*ui, UIFormId::ArrowTipForm, ArrowTipArgs::Create({200, 300, 0}, c.isUp, true));
+        Frames(2);
+        auto* form = dynamic_cast<ArrowTipForm*>(UIExtension::GetUIForm(*ui, UIFormId::ArrowTipForm));
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(form->ArrowTip(), nullptr);
+        EXPECT_FLOAT_EQ(form->ArrowTip()->LocalScale().y, c.yScale);
+        const float pointY = form->ArrowTip()->Parent()->InverseTransformPoint({200, 300, 0}).y;
+        EXPECT_NEAR(form->ArrowTip()->LocalPosition().y - pointY, c.yOffset, 21) << "jumping at most 20 above its place";
+        Frames(28, 0.1);
+        EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::ArrowTipForm));
+        Frames(4, 0.1);
+        EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::ArrowTipForm));
+    }
+}
+
+TEST_F(ShippedFormTest, TheMergeHintShowsAPieceAndWhatItBecomesOrNothingAtTheTopOfItsChain) {
+    UIExtension::ShowMergeTip(*ui, 1202);
+    Frames(2);
+    auto* hint = dynamic_cast<TipMergeForm*>(UIExtension::GetUIForm(*ui, UIFormId::TipMergeForm));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->LeftImage()->Sprite(), "UI_pic_Plant_1_2");
+    EXPECT_EQ(hint->RightImage()->Sprite(), "UI_pic_Plant_1_3");
+    Frames(42, 0.05);
+    EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::TipMergeForm));
+
+    UIExtension::ShowMergeTip(*ui, 1101);
+    Frames(2);
+    EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::TipMergeForm)) << "an animal merges into nothing";
 }
 
 }  // namespace
