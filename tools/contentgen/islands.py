@@ -69,7 +69,7 @@ def island_pieces(i):
                             "Res_%s_%d" % (RESOURCE_LOOK[i - 1], level), False, False))
     top_key = KEY_MAX[i - 1]
     for level in range(1, top_key + 1):  # the top key frees the animal instead
-        pieces.append(Piece(base + 500 + level, KEY, "Key_%d" % level, True,
+        pieces.append(Piece(base + 500 + level, KEY, "Key_%d_%d" % (i, level), True,
                             level < top_key, 1, 5 * (level + i), 3 * level + 3 * i))
     pieces.append(Piece(base + 601, FOOD, "Food_%d" % i, True, False))
     pieces.append(Piece(base + 701, PALACE, "Palace_%d" % i, False, False,
