@@ -1,6 +1,7 @@
 #include "engine/Fingers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -107,6 +108,11 @@ float Fingers::PinchRatio(const std::vector<const Finger*>& list, float wheelSen
     float ratio = last > 0 && now > 0 ? last / now : 1.0f;
     if (wheelSensitivity != 0 && wheel != 0) ratio *= std::max(0.1f, 1.0f - wheel * wheelSensitivity);
     return ratio;
+}
+
+float Fingers::DampenFactor(float dampening, float seconds) {
+    if (dampening < 0) return 1;
+    return std::clamp(1 - std::exp(-dampening * seconds), 0.0f, 1.0f);
 }
 
 }  // namespace Engine

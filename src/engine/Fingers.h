@@ -66,6 +66,9 @@ public:
     // Last spread over spread now, times the wheel's steps when wheelSensitivity
     // is not 0 (< 1 for zooming in): multiply an orthographic size by it.
     float PinchRatio(const std::vector<const Finger*>& fingers, float wheelSensitivity = 0) const;
+    // The share of a remaining movement to apply this frame: 1 for a negative
+    // dampening (no smoothing), else 1 - e^(-dampening x seconds), within 0..1.
+    static float DampenFactor(float dampening, float seconds);
 
 private:
     std::vector<Finger> fingers;  // by index; lifted fingers stay one frame

@@ -12,6 +12,7 @@
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PointerListener.h"
 #include "engine/RectTransform.h"
 #include "engine/ScriptRunner.h"
 #include "engine/ScrollRect.h"
@@ -45,6 +46,7 @@ void Presentation::RegisterTypes(TypeRegistry& types) {
     types.Register<Slider>("Slider");
     types.Register<ScrollRect>("ScrollRect");
     types.Register<InputField>("InputField");
+    types.Register<PointerListener>("PointerListener");
     types.Register<SkeletonAnimation>("SkeletonAnimation");
     types.Register<ParticleSystem>("ParticleSystem");
 }

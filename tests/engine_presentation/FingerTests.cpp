@@ -105,3 +105,12 @@ TEST_F(FingerTest, FingersThatStartOverTheUiCanBeLeftOut) {
     Touch(0, {20, 20}, TouchPhase::Moved);
     EXPECT_TRUE(Fingers().empty());
 }
+
+TEST_F(FingerTest, DampeningSmoothsOnlyWhenPositive) {
+    struct Case {
+        float dampening, seconds, factor;
+    } cases[] = {{-1, 0.016f, 1}, {0, 0.016f, 0}, {10, 0.1f, 1 - std::exp(-1.0f)}, {1000, 1, 1}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Engine::Fingers::DampenFactor(c.dampening, c.seconds), c.factor, 1e-5) << c.dampening;
+    }
+}

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/PointerListener.h"
 #include "engine/ScrollRect.h"
 #include "engine/Toggle.h"
 
@@ -164,4 +165,20 @@ TEST_F(PointerRoutingTest, ScrollViewsMoveTheirContentWithinBounds) {
     Touch(0, centre + Vec2{0, -300}, TouchPhase::Moved);
     Touch(0, centre + Vec2{0, -300}, TouchPhase::Ended);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);  // clamped
+}
+
+TEST_F(PointerRoutingTest, APressBubblesUpToTheFirstListenerAndTellsWhatWasHit) {
+    Canvas* canvas = MakeCanvas("Form");
+    GameObject* panel = canvas->GetGameObject().CreateChild("Panel");
+    Place(*panel, {0, 0}, {540, 960});
+    panel->AddComponent<Image>();
+    GameObject* bg = panel->CreateChild("Bg");
+    Place(*bg, {0, 0}, {300, 300});
+    bg->AddComponent<Image>();
+    std::vector<std::string> hits;
+    panel->AddComponent<PointerListener>()->OnClick().AddListener(
+        [&](PointerEventData& data) { hits.push_back(data.pointerCurrentRaycast->Name()); });
+    Tap(centre);
+    Tap({20, 20});
+    EXPECT_EQ(hits, (std::vector<std::string>{"Bg", "Panel"}));
 }
