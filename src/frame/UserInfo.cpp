@@ -60,9 +60,9 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> LoadRecord(SettingComponent& setting, const char* key, BackupPairs& backup) {
+T LoadRecord(SettingComponent& setting, const char* key, BackupPairs& backup) {
     auto read = setting.ReadObject<T>(key);
-    if (read.status != RecordReadStatus::Bad) return std::make_shared<T>(std::move(read.value));
+    if (read.status != RecordReadStatus::Bad) return std::move(read.value);
     // The replacement goes into the settings in memory, so the next flush
     // writes a readable record and the backup can be refreshed again.
     if (auto text = backup.Get(key)) {
@@ -71,12 +71,12 @@ std::shared_ptr<T> LoadRecord(SettingComponent& setting, const char* key, Backup
             Log::Warning(std::string("save record '") + key + "' is damaged (" + read.error +
                          "); using the backup's copy");
             setting.SetString(key, *text);
-            return std::make_shared<T>(std::move(fromBackup.value));
+            return std::move(fromBackup.value);
         }
     }
     Log::Warning(std::string("save record '") + key + "' is damaged (" + read.error + "); starting a new record");
     setting.RemoveSetting(key);
-    return std::make_shared<T>();
+    return T{};
 }
 
 int LoadNumber(SettingComponent& setting, const char* key, BackupPairs& backup) {
@@ -121,27 +121,30 @@ void WriteNumber(const char* key, int value) {
 
 }  // namespace
 
+// Records are loaded into the current objects in place: a reference that a
+// manager took from CurUser() and the like never dangles, it sees the new
+// contents.
 void UserInfo::Init(SettingComponent& setting) {
     Store& store = Current();
     store.setting = &setting;
     BackupPairs backup(setting);
     AllData& c = store.current;
-    c.User = LoadRecord<UserData>(setting, SaveKeys::User, backup);
+    *c.User = LoadRecord<UserData>(setting, SaveKeys::User, backup);
     store.isCommented = LoadNumber(setting, SaveKeys::IsCommented, backup) != 0;
     store.playTime = LoadNumber(setting, SaveKeys::PlayTime, backup);
     store.boughtNoAds = LoadNumber(setting, SaveKeys::BoughtNoAds, backup) != 0;
-    c.Box = LoadRecord<BoxInfo>(setting, SaveKeys::BoxInfo, backup);
-    c.Map = LoadRecord<MapInfo>(setting, SaveKeys::MapInfo, backup);
-    c.Food = LoadRecord<FoodInfo>(setting, SaveKeys::FoodInfo, backup);
-    c.Order = LoadRecord<OrderInfo>(setting, SaveKeys::OrderInfo, backup);
-    c.Task = LoadRecord<TaskInfo>(setting, SaveKeys::TaskInfo, backup);
-    c.Object = LoadRecord<ObjectInfo>(setting, SaveKeys::ObjectInfo, backup);
-    c.Badge = LoadRecord<BadgeInfo>(setting, SaveKeys::BadgeInfo, backup);
-    c.Lucky = LoadRecord<LuckyInfo>(setting, SaveKeys::LuckyInfo, backup);
-    c.Activity = LoadRecord<ActivityInfo>(setting, SaveKeys::ActivityInfo, backup);
-    c.ActivityBox = LoadRecord<ActivityBoxInfo>(setting, SaveKeys::ActivityBoxInfo, backup);
-    c.Explore = LoadRecord<MapData>(setting, SaveKeys::ExploreMap, backup);
-    c.Event = LoadRecord<MapData>(setting, SaveKeys::EventMap, backup);
+    *c.Box = LoadRecord<BoxInfo>(setting, SaveKeys::BoxInfo, backup);
+    *c.Map = LoadRecord<MapInfo>(setting, SaveKeys::MapInfo, backup);
+    *c.Food = LoadRecord<FoodInfo>(setting, SaveKeys::FoodInfo, backup);
+    *c.Order = LoadRecord<OrderInfo>(setting, SaveKeys::OrderInfo, backup);
+    *c.Task = LoadRecord<TaskInfo>(setting, SaveKeys::TaskInfo, backup);
+    *c.Object = LoadRecord<ObjectInfo>(setting, SaveKeys::ObjectInfo, backup);
+    *c.Badge = LoadRecord<BadgeInfo>(setting, SaveKeys::BadgeInfo, backup);
+    *c.Lucky = LoadRecord<LuckyInfo>(setting, SaveKeys::LuckyInfo, backup);
+    *c.Activity = LoadRecord<ActivityInfo>(setting, SaveKeys::ActivityInfo, backup);
+    *c.ActivityBox = LoadRecord<ActivityBoxInfo>(setting, SaveKeys::ActivityBoxInfo, backup);
+    *c.Explore = LoadRecord<MapData>(setting, SaveKeys::ExploreMap, backup);
+    *c.Event = LoadRecord<MapData>(setting, SaveKeys::EventMap, backup);
 }
 
 UserData& UserInfo::CurUser() { return *Current().current.User; }
@@ -232,8 +235,8 @@ void UserInfo::SaveActivityInfo(bool save) { Write(SaveKeys::ActivityInfo, CurAc
 void UserInfo::SaveActivityBoxInfo(bool save) { Write(SaveKeys::ActivityBoxInfo, CurActivityBoxInfo(), save); }
 
 void UserInfo::NewActivity() {
-    Current().current.Activity = std::make_shared<ActivityInfo>();
-    Current().current.ActivityBox = std::make_shared<ActivityBoxInfo>();
+    CurActivityInfo() = ActivityInfo{};
+    CurActivityBoxInfo() = ActivityBoxInfo{};
     SaveActivityInfo(false);
     SaveActivityBoxInfo(false);
 }
@@ -245,9 +248,10 @@ AllData UserInfo::GetData() { return Current().current; }
 
 void UserInfo::SetData(const AllData& allData) {
     AllData& c = Current().current;
-    // A bundle without one of the records keeps the current one.
+    // Copied into the current objects, like Init; a bundle without one of
+    // the records keeps the current one.
     auto take = [](auto& current, const auto& given) {
-        if (given) current = given;
+        if (given && given != current) *current = *given;
     };
     take(c.User, allData.User);
     take(c.Box, allData.Box);

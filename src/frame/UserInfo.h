@@ -17,9 +17,10 @@ namespace Mossvale {
 
 class UserInfo {
 public:
-    // Loads every record from `setting` (and keeps it for the saves). A
-    // damaged record is logged and replaced by the backup's copy, else by a
-    // new record; nothing reaches the disk here.
+    // Loads every record from `setting`, which must outlive every later save
+    // operation. A damaged record is logged and replaced by the backup's
+    // copy, else by a new record; nothing reaches the disk here. The current
+    // objects keep their identity across loads: references stay valid.
     static void Init(TovFramework::SettingComponent& setting);
 
     static UserData& CurUser();
@@ -62,7 +63,9 @@ public:
     static void NewActivity();
     static void SaveExploreMap(bool save);
     static void SaveEventMap(bool save);
+    // The live current objects, shared.
     static AllData GetData();
+    // Copies the bundle's records into the current objects and flushes all.
     static void SetData(const AllData& allData);
 
     // Where AddAnimNum reports a freed animal (the analytics controller),

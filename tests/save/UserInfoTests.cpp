@@ -203,15 +203,25 @@ TEST_F(UserInfoTest, ResetLuckyClearsTheDaysState) {
     EXPECT_EQ(lucky.ClubData, (std::vector<std::int32_t>{1, 0, 0})) << "a short list is padded, not overrun";
 }
 
-TEST_F(UserInfoTest, GetDataSharesTheCurrentObjectsAndSetDataReplacesThem) {
+TEST_F(UserInfoTest, CurrentObjectsKeepTheirIdentityAcrossLoadsAndBundles) {
     auto store = StartStore(folder);
     AllData live = UserInfo::GetData();
+    UserData& user = UserInfo::CurUser();
     live.User->Gold = 321;
-    EXPECT_EQ(UserInfo::CurUser().Gold, 321);
+    EXPECT_EQ(user.Gold, 321);
+
     AllData other = FullSave(3, 7);
     UserInfo::SetData(other);
-    EXPECT_EQ(&UserInfo::CurBoxInfo(), other.Box.get());
-    EXPECT_EQ(live.User->Gold, 321) << "the old bundle keeps the old objects";
+    EXPECT_EQ(&UserInfo::CurUser(), &user);
+    EXPECT_EQ(user, *other.User);
+    EXPECT_EQ(UserInfo::CurBoxInfo(), *other.Box);
+
+    UserInfo::NewActivity();
+    EXPECT_EQ(live.Activity->Energy, 80) << "a new activity record, seen through every holder";
+
+    store = StartStore(folder);
+    EXPECT_EQ(&UserInfo::CurUser(), &user) << "a reload fills the same objects";
+    EXPECT_EQ(user, *other.User);
 }
 
 TEST_F(UserInfoTest, ADamagedRecordTakesTheBackupsCopyAndLogsOneLine) {
