@@ -215,6 +215,13 @@ UI = {
     "Only one time, enjoy your magic journey": "Only once: enjoy your magic journey!",
     "One time only, currency promotion!": "One time only: currency sale!",
     "Happy New Year": "Happy New Year", "Sleeping Castle": "Sleeping Castle",
+    "Rescue new partner with less time": "Rescue a new friend sooner",
+    "Candy Pack": "Candy Pack", "Gingerbread Man Pack": "Gingerbread Man Pack", "Decoration Pack": "Decoration Pack",
+    "Gingerbread Man": "Gingerbread Man",
+    "Sweets from heaven, Double the happiness!": "Sweets from heaven: double the happiness!",
+    "The gingerbread man wishes you a Merry Christmas!": "The gingerbread man wishes you a merry Christmas!",
+    "Sweet gift, Sweet home!": "Sweet gift, sweet home!",
+    "ClubNum1": "Join the game club", "ClubNum2": "Visit the club on 2 days", "ClubNum3": "Share a post in the club",
     # Notifications.
     "Game.Name": "Mossvale", "LuckyNotification": "Your free lucky spin is ready!",
     "RerunGameContext": "Free energy is waiting for you in the shop!",

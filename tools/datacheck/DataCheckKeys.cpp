@@ -23,7 +23,9 @@ const char* const kCodeKeys[] = {
     "PriceOff", "33%Off", "SubDes", "WeekGiftDec1", "WeekGiftDec2", "New island gift", "Enjoy new island!",
     "Gift for Novice", "Gift for Energy", "Adventure Gift", "Animal Gift", "Currency gift", "Free with purchase",
     "Only one time, enjoy your magic journey", "One time only, currency promotion!", "Happy New Year",
-    "Sleeping Castle", "Game.Name", "LuckyNotification", "RerunGameContext",
+    "Sleeping Castle", "Game.Name", "LuckyNotification", "RerunGameContext", "Rescue new partner with less time",
+    "Candy Pack", "Gingerbread Man Pack", "Decoration Pack", "Gingerbread Man", "Sweets from heaven, Double the happiness!",
+    "The gingerbread man wishes you a Merry Christmas!", "Sweet gift, Sweet home!", "ClubNum1", "ClubNum2", "ClubNum3",
     // Daily tasks, main tasks and badges.
     "OpenGame", "MakeAnyMerges", "MergeFiveObjects", "UseMagicStick", "CollectFoods", "CompleteOrder", "OpenChests",
     "CollectGolds", "SpendGold", "BuyEnergy", "WatchAds", "SpendDiamond", "Make new bulidings", "Get magic props",
