@@ -10,7 +10,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/Log.h"
 #include "frame/SettingFileCodec.h"
 
 template <class Base = ::testing::Test>
@@ -50,8 +52,6 @@ protected:
 
     std::filesystem::path folder;
 };
-
-#include "engine/Log.h"
 
 template <class Base>
 template <class Action>
