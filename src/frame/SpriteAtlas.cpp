@@ -6,17 +6,40 @@
 
 namespace Mossvale {
 
+namespace {
+
+// The texts of a list field; false when the field is there but not a list.
+bool ReadNames(const nlohmann::json& record, const char* key, auto& out, bool& present) {
+    const auto found = record.find(key);
+    if (found == record.end()) return true;
+    if (!found->is_array()) return false;
+    present = true;
+    for (const auto& name : *found) {
+        if (name.is_string()) out.insert(out.end(), name.get<std::string>());
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& record, const std::string& source) {
-    const auto found = record.is_object() ? record.find("sprites") : record.end();
-    if (!record.is_object() || found == record.end() || !found->is_array()) {
-        Engine::Log::Warning("Atlas '" + source + "' has no \"sprites\" list; not used.");
+    std::set<std::string> names;
+    std::vector<std::string> prefixes;
+    bool present = false;
+    if (!record.is_object() || !ReadNames(record, "sprites", names, present) ||
+        !ReadNames(record, "prefixes", prefixes, present) || !present) {
+        Engine::Log::Warning("Atlas '" + source + "' has no \"sprites\" or \"prefixes\" list; not used.");
         return std::nullopt;
     }
-    std::set<std::string> names;
-    for (const auto& sprite : *found) {
-        if (sprite.is_string()) names.insert(sprite.get<std::string>());
+    return SpriteAtlas(std::move(names), std::move(prefixes));
+}
+
+bool SpriteAtlas::Has(const std::string& sprite) const {
+    if (sprites.contains(sprite)) return true;
+    for (const auto& prefix : prefixes) {
+        if (sprite.size() > prefix.size() && sprite.starts_with(prefix)) return true;
     }
-    return SpriteAtlas(std::move(names));
+    return false;
 }
 
 }  // namespace Mossvale

@@ -8,6 +8,7 @@
 #include "KitFixture.h"
 #include "engine/ObjectTemplate.h"
 #include "frame/AtlasComponent.h"
+#include "tov/AssetUtility.h"
 
 using namespace Mossvale;
 
@@ -34,9 +35,39 @@ TEST_F(AtlasTest, SpritesComeOnlyFromTheirOwnRegisteredAtlas) {
     EXPECT_EQ(atlas->GetPic("Tree_1"), std::nullopt);
 }
 
-TEST_F(AtlasTest, AnAtlasAssetWithoutASpriteListIsRefused) {
-    EXPECT_EQ(SpriteAtlas::FromJson({{"names", {"a"}}}, "Broken.atlas.json"), std::nullopt);
-    EXPECT_EQ(SpriteAtlas::FromJson(nlohmann::json::array(), "Broken.atlas.json"), std::nullopt);
+TEST_F(AtlasTest, AnAtlasAnswersForItsNamesAndForWholeFamiliesByPrefix) {
+    const auto atlas = SpriteAtlas::FromJson({{"sprites", {"Arrow"}}, {"prefixes", {"Plant_"}}}, "Board.atlas.json");
+    ASSERT_TRUE(atlas.has_value());
+    EXPECT_TRUE(atlas->Has("Arrow"));
+    EXPECT_TRUE(atlas->Has("Plant_3_4"));
+    EXPECT_FALSE(atlas->Has("Plant_")) << "a prefix alone names no sprite";
+    EXPECT_FALSE(atlas->Has("Arrows"));
+}
+
+TEST_F(AtlasTest, AnAtlasAssetWithoutAnyListIsRefused) {
+    for (const auto& broken : {nlohmann::json{{"names", {"a"}}}, nlohmann::json::array(),
+                               nlohmann::json{{"sprites", "Arrow"}}}) {
+        EXPECT_EQ(SpriteAtlas::FromJson(broken, "Broken.atlas.json"), std::nullopt) << broken.dump();
+    }
+}
+
+TEST(ShippedAtlasTest, TheFourAtlasesParseAndHoldTheSpritesTheGameAsksFor) {
+    const Engine::AssetPaths paths;
+    struct Case {
+        const char* atlas;
+        const char* sprite;
+    };
+    for (const Case c : {Case{"SpriteAtlas", "Plant_1_2"}, Case{"SpriteAtlas", "Alpaca"},
+                         Case{"UISpriteAtlas", "UI_banner_christmas"}, Case{"UIPicAtlas", "UI_pic_Plant_1_2"},
+                         Case{"LevelAtlas", "Drop_Wood"}}) {
+        const auto file = paths.Resolve(TovFramework::AssetUtility::GetAtlasAsset(c.atlas));
+        ASSERT_TRUE(file.has_value()) << c.atlas;
+        const auto text = Engine::Files::ReadAll(*file);
+        ASSERT_TRUE(text.has_value()) << c.atlas;
+        const auto atlas = SpriteAtlas::FromJson(nlohmann::json::parse(*text, nullptr, false), c.atlas);
+        ASSERT_TRUE(atlas.has_value()) << c.atlas;
+        EXPECT_TRUE(atlas->Has(c.sprite)) << c.atlas << " " << c.sprite;
+    }
 }
 
 TEST_F(AtlasTest, TwoRequestsBeforeTheLoadEndsBothLoadAndBothAreAnswered) {
