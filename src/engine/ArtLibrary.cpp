@@ -155,6 +155,12 @@ ArtRecipe ArtLibrary::Resolve(const std::string& name) const {
         }
         return r;
     }
+    // A picture of a piece ("UI_pic_Plant_1_2", "UI_pic_Alpaca_Head") draws as the piece.
+    if (name.starts_with("UI_pic_") && name.size() > 7) {
+        std::string inner = name.substr(7);
+        if (inner.ends_with("_Head")) inner.resize(inner.size() - 5);
+        if (Knows(inner)) return Resolve(inner);
+    }
     if (!name.empty() && warned.insert(name).second) {
         Log::Warning("sprite '" + name + "' has no art recipe; drawn from its name");
     }

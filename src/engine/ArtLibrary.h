@@ -1,7 +1,7 @@
 // Turns sprite names into drawings made by our code. Recipes come from the
 // JSON files in data/Art/ (exact names, and name prefixes for whole piece
-// chains whose trailing digits give the level); any other name gets a
-// drawing derived from the name itself, logged once per name.
+// chains whose trailing digits give the level); "UI_pic_X" draws as X; any
+// other name gets a drawing derived from the name itself, logged once per name.
 //
 //   {"recipes":  {"Icon_Diamond": {"shape": "gem", "colors": ["#4fc3f7", "#0277bd"],
 //                                  "size": [96, 96]}},

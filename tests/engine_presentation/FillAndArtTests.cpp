@@ -108,4 +108,9 @@ TEST_F(FillAndArtTest, ShippedRecipesCoverTilesCurrenciesAndPieceChains) {
         EXPECT_TRUE(art.Knows(name)) << name;
     }
     EXPECT_EQ(art.Resolve("Tile_Land").shape, ArtShape::Diamond);
+    EXPECT_EQ(art.Resolve("Key_3_4").level, 4);
+    EXPECT_EQ(art.Resolve("Palace_3").level, 0);  // the island number is not a level
+    EXPECT_NE(art.Resolve("Plant_1_2").shape, art.Resolve("Build_1_2").shape);
+    EXPECT_EQ(art.Resolve("UI_pic_Alpaca_Head").glyph, art.Resolve("Alpaca").glyph);
+    EXPECT_EQ(LogLines("has no art recipe"), 0);
 }
