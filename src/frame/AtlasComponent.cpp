@@ -20,7 +20,14 @@ const SpriteAtlas* AtlasComponent::GetAtlas(const std::string& name) const {
 std::optional<AtlasComponent::Sprite> AtlasComponent::GetSprite(const std::string& atlasName,
                                                                 const std::string& spriteName) const {
     const SpriteAtlas* atlas = GetAtlas(atlasName);
-    if (!atlas || !atlas->Has(spriteName)) return std::nullopt;
+    if (!atlas) {
+        WarnOnce("Atlas '" + atlasName + "' is not loaded; its sprites show nothing.");
+        return std::nullopt;
+    }
+    if (!atlas->Has(spriteName)) {
+        WarnOnce("Sprite '" + spriteName + "' is not in atlas '" + atlasName + "'.");
+        return std::nullopt;
+    }
     return spriteName;
 }
 
@@ -82,7 +89,13 @@ void AtlasComponent::SetPrefabs(const std::string& name, std::shared_ptr<const E
 
 std::shared_ptr<const Engine::ObjectTemplate> AtlasComponent::GetPrefabs(const std::string& name) const {
     auto found = prefabs.find(name);
-    return found == prefabs.end() ? nullptr : found->second;
+    if (found != prefabs.end()) return found->second;
+    WarnOnce("No template registered as '" + name + "'.");
+    return nullptr;
+}
+
+void AtlasComponent::WarnOnce(const std::string& what) const {
+    if (warned.insert(what).second) Engine::Log::Warning(what);
 }
 
 }  // namespace Mossvale

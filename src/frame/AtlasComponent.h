@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,8 @@ public:
     // The atlas of that name, or none: the draw side asks by tag.
     const SpriteAtlas* GetAtlas(const std::string& name) const;
 
-    // None when the atlas is not registered or lacks the sprite.
+    // None when the atlas is not registered or lacks the sprite (logged once
+    // per atlas and name, since callers ask again every time they draw).
     std::optional<Sprite> GetSprite(const std::string& atlasName, const std::string& spriteName) const;
     std::optional<Sprite> GetSprite(const std::string& spriteName) const;
     std::optional<Sprite> GetUI(const std::string& spriteName) const;
@@ -50,12 +52,16 @@ public:
 
     // Registers or replaces.
     void SetPrefabs(const std::string& name, std::shared_ptr<const Engine::ObjectTemplate> prefab);
+    // None (logged once per name) when nothing is registered under the name.
     std::shared_ptr<const Engine::ObjectTemplate> GetPrefabs(const std::string& name) const;
 
 private:
+    void WarnOnce(const std::string& what) const;
+
     std::map<std::string, SpriteAtlas, std::less<>> nameAtlas;
     std::map<std::string, Sprite> Sprites;
     std::map<std::string, std::shared_ptr<const Engine::ObjectTemplate>> prefabs;
+    mutable std::set<std::string> warned;
 };
 
 }  // namespace Mossvale

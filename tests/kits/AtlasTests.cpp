@@ -35,6 +35,17 @@ TEST_F(AtlasTest, SpritesComeOnlyFromTheirOwnRegisteredAtlas) {
     EXPECT_EQ(atlas->GetPic("Tree_1"), std::nullopt);
 }
 
+TEST_F(AtlasTest, AMissingSpriteOrTemplateIsLoggedOnceHoweverOftenItIsAskedFor) {
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(atlas->GetPic("Tree_9"), std::nullopt);
+        EXPECT_EQ(atlas->GetLevel("Rock_1"), std::nullopt);
+        EXPECT_EQ(atlas->GetPrefabs("Portal"), nullptr);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+}
+
 TEST_F(AtlasTest, AnAtlasAnswersForItsNamesAndForWholeFamiliesByPrefix) {
     const auto atlas = SpriteAtlas::FromJson({{"sprites", {"Arrow"}}, {"prefixes", {"Plant_"}}}, "Board.atlas.json");
     ASSERT_TRUE(atlas.has_value());
