@@ -48,6 +48,23 @@ public:
 // hostile texts from costing stack or memory.
 inline constexpr int MaxRecordJsonDepth = 32;
 
+// Where a reader is inside a record; spelled out ("Foods[1].Id") only when
+// a member is refused, so a good read builds no strings.
+struct JsonPath {
+    const JsonPath* parent = nullptr;
+    const char* name = nullptr;  // the member's name; none for an array element
+    std::size_t index = 0;
+
+    JsonPath Member(const char* member) const { return {this, member, 0}; }
+    JsonPath Element(std::size_t at) const { return {this, nullptr, at}; }
+    std::string Text() const {
+        if (!parent) return "record";
+        std::string text = parent->parent ? parent->Text() : std::string{};
+        if (name) return text.empty() ? std::string(name) : text + "." + name;
+        return text + "[" + std::to_string(index) + "]";
+    }
+};
+
 namespace detail {
 
 template <class T>
@@ -65,29 +82,24 @@ inline double ShortestDouble(float value) {
     return wide;
 }
 
-inline std::int64_t ReadInteger(const Json& json, std::int64_t low, std::int64_t high, const std::string& path) {
-    if (!json.is_number_integer()) throw RecordJsonError(path + ": expected an integer");
+[[noreturn]] inline void Refuse(const JsonPath& path, const char* what) {
+    throw RecordJsonError(path.Text() + ": " + what);
+}
+
+inline std::int64_t ReadInteger(const Json& json, std::int64_t low, std::int64_t high, const JsonPath& path) {
+    if (!json.is_number_integer()) Refuse(path, "expected an integer");
     if (json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(high))
-        throw RecordJsonError(path + ": integer out of range");
+        Refuse(path, "integer out of range");
     auto value = json.get<std::int64_t>();
-    if (value < low || value > high) throw RecordJsonError(path + ": integer out of range");
+    if (value < low || value > high) Refuse(path, "integer out of range");
     return value;
 }
 
-inline float ReadFloat(const Json& json, const std::string& path) {
-    if (!json.is_number()) throw RecordJsonError(path + ": expected a number");
+inline float ReadFloat(const Json& json, const JsonPath& path) {
+    if (!json.is_number()) Refuse(path, "expected a number");
     auto value = static_cast<float>(json.get<double>());
-    if (!std::isfinite(value)) throw RecordJsonError(path + ": number out of range");
+    if (!std::isfinite(value)) Refuse(path, "number out of range");
     return value;
-}
-
-inline const Json& RequireObject(const Json& json, const std::string& path) {
-    if (!json.is_object()) throw RecordJsonError((path.empty() ? "record" : path) + ": expected an object");
-    return json;
-}
-
-inline std::string Member(const std::string& path, const char* name) {
-    return path.empty() ? std::string(name) : path + "." + name;
 }
 
 }  // namespace detail
@@ -145,9 +157,9 @@ void AppendJson(std::string& out, const T& value) {
 
 // Fills `out` from `json`; throws RecordJsonError naming the member path.
 template <class T>
-void FromJson(const Json& json, T& out, const std::string& path = {}) {
+void FromJson(const Json& json, T& out, const JsonPath& path = {}) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) throw RecordJsonError(path + ": expected true or false");
+        if (!json.is_boolean()) detail::Refuse(path, "expected true or false");
         out = json.get<bool>();
     } else if constexpr (std::is_same_v<T, float>) {
         out = detail::ReadFloat(json, path);
@@ -155,32 +167,32 @@ void FromJson(const Json& json, T& out, const std::string& path = {}) {
         out = static_cast<T>(detail::ReadInteger(json, std::numeric_limits<T>::min(),
                                                  static_cast<std::int64_t>(std::numeric_limits<T>::max()), path));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) throw RecordJsonError(path + ": expected a string");
+        if (!json.is_string()) detail::Refuse(path, "expected a string");
         out = json.get<std::string>();
     } else if constexpr (detail::IsVector<T>::value) {
-        if (!json.is_array()) throw RecordJsonError(path + ": expected an array");
+        if (!json.is_array()) detail::Refuse(path, "expected an array");
         out.clear();
         out.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename T::value_type element{};
-            FromJson(json[i], element, path + "[" + std::to_string(i) + "]");
+            FromJson(json[i], element, path.Element(i));
             out.push_back(std::move(element));
         }
     } else if constexpr (std::is_same_v<T, Engine::Vec2> || std::is_same_v<T, Engine::Vec3>) {
-        detail::RequireObject(json, path);
-        if (auto it = json.find("x"); it != json.end()) out.x = detail::ReadFloat(*it, path + ".x");
-        if (auto it = json.find("y"); it != json.end()) out.y = detail::ReadFloat(*it, path + ".y");
+        if (!json.is_object()) detail::Refuse(path, "expected an object");
+        if (auto it = json.find("x"); it != json.end()) out.x = detail::ReadFloat(*it, path.Member("x"));
+        if (auto it = json.find("y"); it != json.end()) out.y = detail::ReadFloat(*it, path.Member("y"));
         if constexpr (std::is_same_v<T, Engine::Vec3>) {
-            if (auto it = json.find("z"); it != json.end()) out.z = detail::ReadFloat(*it, path + ".z");
+            if (auto it = json.find("z"); it != json.end()) out.z = detail::ReadFloat(*it, path.Member("z"));
         }
     } else {
         static_assert(JsonRecord<T>, "a record needs a static Fields() list");
-        detail::RequireObject(json, path);
+        if (!json.is_object()) detail::Refuse(path, "expected an object");
         std::apply(
             [&](const auto&... field) {
                 auto readOne = [&](const auto& f) {
                     if (auto it = json.find(f.name); it != json.end())
-                        FromJson(*it, out.*(f.member), detail::Member(path, f.name));
+                        FromJson(*it, out.*(f.member), path.Member(f.name));
                 };
                 (readOne(field), ...);
             },
