@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "board/BoxType.h"
 #include "engine/AssetPaths.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
@@ -221,7 +222,7 @@ std::vector<std::pair<int, int>> DataCheck::FourTiles(int row, int col) const {
 
 bool DataCheck::IsFourPiece(int id) const {
     const auto* row = Box(id);
-    return row && (row->Type() == 7 || row->Type() == 19);
+    return row && (row->Type() == static_cast<int>(BoxType::Palace) || row->Type() == static_cast<int>(BoxType::Explore));
 }
 
 }  // namespace Mossvale

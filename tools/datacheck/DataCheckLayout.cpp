@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "DataCheck.h"
+#include "board/BoxType.h"
 #include "frame/GameConstant.h"
 
 namespace Mossvale {
@@ -11,7 +12,9 @@ namespace Mossvale {
 namespace {
 
 const std::string kLayout = "Level/Tile.asset.json";
-constexpr int kResource = 4, kAnimal = 1, kFood = 6, kAttack = 10, kPlant = 2, kKey = 5, kPalace = 7;
+constexpr int Kind(BoxType type) { return static_cast<int>(type); }
+constexpr int kResource = Kind(BoxType::Resource), kAnimal = Kind(BoxType::Animal), kFood = Kind(BoxType::Food),
+              kPlant = Kind(BoxType::Plant), kKey = Kind(BoxType::Key), kPalace = Kind(BoxType::Palace);
 // Area of each animal, as the markers over the island show it.
 constexpr int kAnimalAreas[] = {1, 4, 7, 10, 13, 17, 20, 24, 27, 30, 33};
 // The land form's description counts the pieces of each special land.

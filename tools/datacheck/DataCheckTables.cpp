@@ -1,9 +1,9 @@
 // The table checks: the box-id scheme, chain lengths, orders, witches,
 // dialogues, levels, palaces, the sign-in days and the frame's own tables.
 #include <cctype>
-#include <functional>
 
 #include "DataCheck.h"
+#include "board/BoxType.h"
 #include "frame/DRCastle.h"
 #include "frame/DREntity.h"
 #include "frame/DRLevel.h"
@@ -22,8 +22,12 @@ namespace Mossvale {
 
 namespace {
 
-constexpr int kAnimal = 1, kPlant = 2, kBuilding = 3, kResource = 4, kKey = 5, kFood = 6, kPalace = 7;
-constexpr int kChest = 8, kMoney = 9, kAttack = 10, kTree = 18, kExplore = 19;
+constexpr int Kind(BoxType type) { return static_cast<int>(type); }
+constexpr int kAnimal = Kind(BoxType::Animal), kPlant = Kind(BoxType::Plant), kBuilding = Kind(BoxType::Building),
+              kResource = Kind(BoxType::Resource), kKey = Kind(BoxType::Key), kFood = Kind(BoxType::Food),
+              kPalace = Kind(BoxType::Palace), kChest = Kind(BoxType::TreasureBox), kMoney = Kind(BoxType::Money),
+              kAttack = Kind(BoxType::Attack), kTree = Kind(BoxType::Tree), kExplore = Kind(BoxType::Explore),
+              kActivityAnimal = Kind(BoxType::ActivityAnimal), kSuger = Kind(BoxType::Suger);
 
 std::string Where(const std::string& table, int id) { return table + " " + std::to_string(id); }
 
@@ -80,8 +84,8 @@ std::string SchemeProblem(int id, int type) {
         return "";
     }
     if (id >= 90101 && id <= 90199) return type == kExplore ? "" : "an explore reward id of another kind";
-    if (id >= 30001 && id <= 79999) return type == 16 ? "" : "an activity id that is not an activity animal";
-    if (id >= 80001 && id <= 80999) return type == 17 ? "" : "a candy-event id of another kind";
+    if (id >= 30001 && id <= 79999) return type == kActivityAnimal ? "" : "an activity id that is not an activity animal";
+    if (id >= 80001 && id <= 80999) return type == kSuger ? "" : "a candy-event id of another kind";
     return "outside every series";
 }
 
