@@ -51,12 +51,13 @@ void Application::Dispatch(const std::vector<InputEvent>& frameEvents) {
     }
 }
 
-void Application::RunFrame(double realSeconds) {
+void Application::RunFrame(double realSeconds, double maxDeltaSeconds) {
     events.clear();
     backend->PollEvents(events);
+    // Time first, so pause and resume handlers see the moment they happen.
+    time.Advance(realSeconds, maxDeltaSeconds);
     input.BeginFrame(events);
     Dispatch(events);
-    time.Advance(realSeconds);
     world->Tick();
     frame.Clear();
     for (auto& pass : drawPasses) pass(frame);
@@ -80,8 +81,9 @@ void Application::Run() {
         auto now = clock_t::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        // A long stall (a dragged window, a debugger) is one short frame, not a jump.
-        RunFrame(std::min(dt, 0.1));
+        // A long stall (a dragged window, a debugger, time in the background)
+        // is one short frame, not a jump; real time still counts all of it.
+        RunFrame(dt, 0.1);
         auto spent = clock_t::now() - now;
         auto target = std::chrono::duration<double>(1.0 / 60.0);
         if (spent < target) std::this_thread::sleep_for(target - spent);

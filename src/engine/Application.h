@@ -54,7 +54,8 @@ public:
     void AddDrawPass(std::function<void(DrawList&)> pass);
 
     // One frame that lasted `realSeconds`: events, time, objects, drawing.
-    void RunFrame(double realSeconds);
+    // The frame's deltas are capped at `maxDeltaSeconds`.
+    void RunFrame(double realSeconds, double maxDeltaSeconds = 1e9);
     // Frames of the fixed length until `seconds` of game time have passed
     // (or quit was asked).
     void RunFor(double seconds);

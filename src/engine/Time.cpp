@@ -2,10 +2,10 @@
 
 namespace Engine {
 
-void Time::Advance(double realSeconds) {
+void Time::Advance(double realSeconds, double maxDeltaSeconds) {
     if (realSeconds < 0) realSeconds = 0;
-    unscaledDelta = realSeconds;
-    delta = realSeconds * timeScale;
+    unscaledDelta = realSeconds < maxDeltaSeconds ? realSeconds : maxDeltaSeconds;
+    delta = unscaledDelta * timeScale;
     realTime += realSeconds;
     gameTime += delta;
     ++frameCount;

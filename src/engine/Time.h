@@ -8,8 +8,11 @@ namespace Engine {
 
 class Time {
 public:
-    // Starts a new frame that lasted `realSeconds` of real time.
-    void Advance(double realSeconds);
+    // Starts a new frame that lasted `realSeconds` of real time. The frame
+    // deltas are capped at `maxDeltaSeconds` (a long stall is one short
+    // frame), but real time since start-up counts all of it, so countdowns
+    // catch up after the game was in the background.
+    void Advance(double realSeconds, double maxDeltaSeconds = 1e9);
 
     float DeltaTime() const { return static_cast<float>(delta); }
     float UnscaledDeltaTime() const { return static_cast<float>(unscaledDelta); }

@@ -130,3 +130,17 @@ TEST_F(RoutineTest, DestroyedOwnerCancelsItsDelayedCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimeTest, LongFramesAreCappedButRealTimeCountsAllOfIt) {
+    Engine::Time time;
+    time.SetTimeScale(2);
+    time.Advance(5.0, 0.1);
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.2f);
+    EXPECT_DOUBLE_EQ(time.GameTime(), 0.2);
+    EXPECT_DOUBLE_EQ(time.RealtimeSinceStartup(), 5.0);
+}
+
+}  // namespace
