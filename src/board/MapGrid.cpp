@@ -32,7 +32,10 @@ MapTile* MapGrid::GetTile(Engine::Vec3 pos) {
     float Y = (pos.y - initY) / HalfTH;
     int ix = static_cast<int>(X);  // truncation toward zero, as the picking rule wants
     int iy = static_cast<int>(Y);
-    bool oddX = (ix % 2) != 0;
+    // Only a positive odd ix counts as odd: left of the grid the truncated ix
+    // is negative, and reading it as odd would pick column 0 for points up to
+    // two half-widths away from it.
+    bool oddX = ix % 2 == 1;
     float fx = oddX ? X - ix : 1 - (X - ix);
     int secondCol = oddX ? ix / 2 : ix / 2 - 1;
     int firstRow, secondRow;

@@ -7,6 +7,7 @@
 #include "board/PieceRules.h"
 #include "engine/Log.h"
 #include "frame/DRBox.h"
+#include "frame/DRCastle.h"
 #include "frame/EntityExtension.h"
 #include "frame/GameConstant.h"
 #include "frame/UserInfo.h"
@@ -67,6 +68,38 @@ void MapManager::SetMat(const std::string& name, Engine::Material material) {
     if (!materials.try_emplace(name, std::move(material)).second) {
         Engine::Log::Error("Material '" + name + "' is loaded twice; the first one stays.");
     }
+}
+
+void MapManager::SetAnimalData(int id, Engine::ObjectTemplate animal) { animalDatas.insert_or_assign(id, std::move(animal)); }
+
+void MapManager::SetActivityData(int id, Engine::ObjectTemplate animal) {
+    activityDatas.insert_or_assign(id, std::move(animal));
+}
+
+void MapManager::SetActivityEnter(int id, Engine::ObjectTemplate portal) {
+    activityObjects.insert_or_assign(id, std::move(portal));
+}
+
+namespace {
+
+const Engine::ObjectTemplate* FindTemplate(const std::map<int, Engine::ObjectTemplate>& templates, int id,
+                                           const char* what) {
+    auto it = templates.find(id);
+    if (it != templates.end()) return &it->second;
+    Engine::Log::Error(std::string("No ") + what + " template " + std::to_string(id) + " was loaded.");
+    return nullptr;
+}
+
+}  // namespace
+
+const Engine::ObjectTemplate* MapManager::GetAnimalData(int id) const { return FindTemplate(animalDatas, id, "animal"); }
+
+const Engine::ObjectTemplate* MapManager::GetActivityData(int id) const {
+    return FindTemplate(activityDatas, id, "activity animal");
+}
+
+const DRCastle* MapManager::GetPalceTable(int id) const {
+    return links.castleTable ? links.castleTable->GetDataRow(id) : nullptr;
 }
 
 Engine::Material MapManager::GetMat(const std::string& name) const {

@@ -19,6 +19,8 @@
 #include "board/PieceProgress.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Routine.h"
 #include "frame/IUIExtension.h"
 #include "progression/IGuideManager.h"
 #include "tov/DataTable.h"
@@ -35,7 +37,13 @@ namespace Mossvale {
 class BoxEntity;
 class CountManager;
 class DRBox;
+class DRCastle;
 class GameManager;
+class IBadgeManager;
+class ISoundExtension;
+class ISugerManager;
+class ITaskManager;
+class InputManager;
 
 // A cloud over one locked tile, as the board build places it.
 struct CloudPlace {
@@ -60,6 +68,7 @@ public:
     // callers rely on. Without an entity manager pieces exist as data only.
     struct Links {
         const TovFramework::DataTable<DRBox>* boxTable = nullptr;
+        const TovFramework::DataTable<DRCastle>* castleTable = nullptr;
         TovFramework::EntityManager* entity = nullptr;
         IGuideManager* guideManager = nullptr;
         IUIExtension* ui = nullptr;
@@ -73,6 +82,12 @@ public:
         std::function<std::optional<Engine::Vec3>()> cameraPosition;
         // Adds the board's handler to the application's pause event.
         std::function<void(PauseHandler)> addPauseHandler;
+        // What a merge reports to and plays through (MapManagerMerge.cpp).
+        ITaskManager* taskManager = nullptr;
+        IBadgeManager* badgeManager = nullptr;
+        ISugerManager* sugerManager = nullptr;
+        ISoundExtension* sound = nullptr;
+        InputManager* inputManager = nullptr;  // gets piece touches back when a merge ends
     };
 
     MapManager();
@@ -83,6 +98,10 @@ public:
     void SetColliderInfo(const BoxColliderInfo& info);
     // A second material of the same name is refused with a log line.
     void SetMat(const std::string& name, Engine::Material material);
+    // Object templates by id; a later one replaces an earlier one.
+    void SetAnimalData(int id, Engine::ObjectTemplate animal);
+    void SetActivityData(int id, Engine::ObjectTemplate animal);
+    void SetActivityEnter(int id, Engine::ObjectTemplate portal);
 
     // Builds the island once, after the save store and the tables are loaded.
     void Init();
@@ -97,6 +116,11 @@ public:
     std::string GetPicSprite(int id) const;
     std::string GetPicHeadSprite(int id) const;
     Engine::Vec3 WitchPos(int index) const;
+    // A registered template, or none (logged) for an id never registered.
+    const Engine::ObjectTemplate* GetAnimalData(int id) const;
+    const Engine::ObjectTemplate* GetActivityData(int id) const;
+    // The palace star row of that id, or none.
+    const DRCastle* GetPalceTable(int id) const;
     // A preloaded material; one of that name with no parameters when none was loaded.
     Engine::Material GetMat(const std::string& name) const;
     Engine::Material GetDefaultMat() const { return GetMat("Box"); }
@@ -143,6 +167,16 @@ public:
     std::vector<std::shared_ptr<BoxData>> GetFoodData() const;
     std::shared_ptr<BoxData> GetAttackData() const;
 
+    // Merging (MapManagerMerge.cpp). For a merge of `num` pieces: how many
+    // pieces of the next level it makes, and how many of the old level stay.
+    static int MergeNextNum(int num, bool vip);
+    static int MergeNum(int num, bool vip);
+    // Merges `boxEntity` with the group on `mapTiles` (the target first). The
+    // first step runs when the routine is started; the board is saved there,
+    // so the outcome survives a restart during the 0.5 s before the new
+    // pieces appear.
+    Engine::Routine MergeSame(std::vector<MapTile*> mapTiles, BoxEntity* boxEntity);
+
     // Saving.
     void SaveBoxInfo();
     void SaveMap();
@@ -177,6 +211,9 @@ private:
     std::map<int, BoxEntity*> grayPalace;
     std::vector<int> missingOutlines;
     std::map<std::string, Engine::Material> materials;
+    std::map<int, Engine::ObjectTemplate> animalDatas;
+    std::map<int, Engine::ObjectTemplate> activityDatas;
+    std::map<int, Engine::ObjectTemplate> activityObjects;
     int witchStage = 0;
     int attackAdd = 100;
     bool pauseSubscribed = false;

@@ -52,6 +52,8 @@ TEST(GridGeometry, PointsOnBordersAndOffTheGrid) {
         {-18.99f, -18.7f, 0, 0, "just inside the left corner of column 0"},
         {-19.01f, -18.7f, -1, -1, "just left of column 0 of an even row"},
         {-19.5f, -18.7f, -1, -1, "further left: truncation toward zero still gives no tile"},
+        {-20.4f, -18.7f, -1, -1, "two half-widths left: a negative odd ix is not read as odd"},
+        {-22.0f, -17.0f, -1, -1, "far left"},
         {-18.05f, -19.24f, 0, 0, "just above the bottom corner of row 0"},
         {-18.05f, -19.26f, -1, -1, "just below row 0"},
         {-17.1f, -18.15f, 1, 0, "centre of an odd row's first tile"},

@@ -264,4 +264,21 @@ TEST_F(MapManagerTest, MergedPalacesLookupsAndTheTutorialsPieces) {
     EXPECT_EQ(board.GetAttackData()->Col(), 6);
 }
 
+TEST_F(MapManagerTest, PreloadRegistrationsKeepTheFirstMaterialAndTheLastTemplate) {
+    auto& board = Build();
+    LogCapture log;
+    board.SetMat("BoxGray", Engine::Material{"BoxGray", {{"_GrayScale", 1}}});
+    board.SetMat("BoxGray", Engine::Material{"BoxGray", {}});
+    EXPECT_FLOAT_EQ(board.GetGrayMat().GrayScale(), 1);
+    EXPECT_EQ(board.GetDefaultMat().name, "Box");  // not loaded: a plain one of that name
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    board.SetAnimalData(3, *Engine::ObjectTemplate::Parse(R"({"name": "First"})", "a"));
+    board.SetAnimalData(3, *Engine::ObjectTemplate::Parse(R"({"name": "Parrot"})", "b"));
+    ASSERT_NE(board.GetAnimalData(3), nullptr);
+    EXPECT_EQ(board.GetAnimalData(3)->Root().name, "Parrot");
+    EXPECT_EQ(board.GetActivityData(3), nullptr);
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 }  // namespace
