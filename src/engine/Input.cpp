@@ -14,6 +14,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
     pressed.clear();
     released.clear();
     wheel = 0;
+    typed.clear();
     for (const auto& event : events) {
         if (auto* touch = std::get_if<TouchEvent>(&event)) {
             auto it = std::find_if(touches.begin(), touches.end(), [&](const TouchEvent& t) { return t.id == touch->id; });
@@ -38,6 +39,8 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
                 held.erase(key->key);
                 released.insert(key->key);
             }
+        } else if (auto* text = std::get_if<TextEvent>(&event)) {
+            typed += text->text;
         } else if (auto* w = std::get_if<WheelEvent>(&event)) {
             wheel += w->delta;
             wheelPosition = w->position;

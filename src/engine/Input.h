@@ -2,6 +2,7 @@
 // touches with their phases, keys held / pressed / released, the wheel.
 #pragma once
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/InputEvent.h"
@@ -21,12 +22,15 @@ public:
     bool GetKeyUp(Key key) const { return released.contains(key); }
     float WheelDelta() const { return wheel; }
     Vec2 WheelPosition() const { return wheelPosition; }
+    // Text typed this frame.
+    const std::string& TypedText() const { return typed; }
 
 private:
     std::vector<TouchEvent> touches;
     std::set<Key> held, pressed, released;
     float wheel = 0;
     Vec2 wheelPosition;
+    std::string typed;
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 // What a backend reports each frame: touches (the mouse is finger 0), keys,
 // the wheel, focus and pause changes, and a request to quit.
 #pragma once
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/Math.h"
@@ -10,7 +12,8 @@ namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-enum class Key { W, A, S, D, Escape, Other };
+// Backspace and Return edit a focused text entry.
+enum class Key { W, A, S, D, Escape, Other, Backspace, Return };
 
 struct TouchEvent {
     int id = 0;
@@ -35,7 +38,18 @@ struct ResizeEvent {
     int width = 0, height = 0;
 };
 struct QuitEvent {};
+// Text typed on a keyboard (UTF-8, up to 31 bytes a event), for a focused
+// text entry. A fixed buffer keeps the event a plain value like the others.
+struct TextEvent {
+    char text[32] = {};
+    static TextEvent Of(std::string_view typed) {
+        TextEvent e;
+        typed.copy(e.text, std::min<size_t>(typed.size(), sizeof(e.text) - 1));
+        return e;
+    }
+};
 
-using InputEvent = std::variant<TouchEvent, KeyEvent, WheelEvent, FocusEvent, PauseEvent, ResizeEvent, QuitEvent>;
+using InputEvent =
+    std::variant<TouchEvent, KeyEvent, WheelEvent, FocusEvent, PauseEvent, ResizeEvent, QuitEvent, TextEvent>;
 
 }  // namespace Engine

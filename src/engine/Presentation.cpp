@@ -84,8 +84,30 @@ void Presentation::RefreshUi() { ui.Collect(GetWorld(), layers, ScreenSize()); }
 
 void Presentation::Update() {
     RefreshUi();
-    fingers.Update(app->GetInput(), app->GetTime().RealtimeSinceStartup(), ui, ScreenSize());
-    events.Process(app->GetInput(), ui);
+    const Input& input = app->GetInput();
+    fingers.Update(input, app->GetTime().RealtimeSinceStartup(), ui, ScreenSize());
+    events.Process(input, ui);
+    EditText(input);
+}
+
+void Presentation::EditText(const Input& input) {
+    bool pressed = false;
+    for (const auto& t : input.Touches()) pressed = pressed || t.phase == TouchPhase::Began;
+    const bool keys = !input.TypedText().empty() || input.GetKeyDown(Key::Backspace) || input.GetKeyDown(Key::Return);
+    if (!pressed && !keys) return;
+    std::vector<InputField*> fields;
+    for (const auto& root : GetWorld().Roots()) root->GetComponentsInChildren(fields, false);
+    for (InputField* field : fields) {
+        if (!field->IsFocused()) continue;
+        // A press anywhere else ends the edit, as does Return.
+        if (pressed && events.PressedObject(0) != &field->GetGameObject()) {
+            field->EndEdit();
+            continue;
+        }
+        field->Type(input.TypedText());
+        if (input.GetKeyDown(Key::Backspace)) field->Backspace();
+        if (input.GetKeyDown(Key::Return)) field->EndEdit();
+    }
 }
 
 void Presentation::BuildFrame(DrawList& out) {

@@ -19,6 +19,7 @@
 namespace Engine {
 
 class Application;
+class Input;
 struct DrawList;
 class ScriptRunner;
 class TypeRegistry;
@@ -56,6 +57,9 @@ protected:
     void Update() override;
 
 private:
+    // Typing, Backspace and Return go to the focused text entry.
+    void EditText(const Input& input);
+
     Application* app = nullptr;
     SortingLayers layers;
     EventSystem events;

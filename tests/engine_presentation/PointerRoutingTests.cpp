@@ -5,6 +5,8 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Text.h"
 #include "engine/PointerListener.h"
 #include "engine/ScrollRect.h"
 #include "engine/Toggle.h"
@@ -181,4 +183,36 @@ TEST_F(PointerRoutingTest, APressBubblesUpToTheFirstListenerAndTellsWhatWasHit) 
     Tap(centre);
     Tap({20, 20});
     EXPECT_EQ(hits, (std::vector<std::string>{"Bg", "Panel"}));
+}
+
+TEST_F(PointerRoutingTest, ATextEntryTakesTypingWhileFocused) {
+    Canvas* canvas = MakeCanvas("Form");
+    GameObject* entry = canvas->GetGameObject().CreateChild("Code");
+    Place(*entry, {0, 0}, {400, 80});
+    entry->AddComponent<Image>();
+    auto* field = entry->AddComponent<InputField>();
+    field->SetCharacterLimit(6);
+    GameObject* shown = entry->CreateChild("Text");
+    auto* text = shown->AddComponent<Text>();
+    std::vector<std::string> ended;
+    field->OnEndEdit().AddListener([&](const std::string& value) { ended.push_back(value); });
+    backend->Inject(TextEvent::Of("ignored"));
+    Frame();
+    EXPECT_EQ(field->GetText(), "");
+    Tap(centre);
+    EXPECT_TRUE(field->IsFocused());
+    backend->Inject(TextEvent::Of("AB12"));
+    backend->Inject(TextEvent::Of("兑换码"));
+    Frame();
+    EXPECT_EQ(field->GetText(), "AB12兑换");  // six characters at most
+    backend->Inject(KeyEvent{Key::Backspace, true});
+    backend->Inject(KeyEvent{Key::Backspace, false});
+    Frame();
+    Frame();
+    EXPECT_EQ(field->GetText(), "AB12兑");
+    EXPECT_EQ(text->GetText(), "AB12兑|");
+    Tap({20, 20});
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"AB12兑"}));
+    EXPECT_EQ(text->GetText(), "AB12兑");
 }

@@ -1,7 +1,9 @@
 // A headless application of 540 x 960 with the presentation layer installed,
-// in a fresh data folder, and helpers to build small scenes.
+// in a fresh data folder (its own per process, since several build trees
+// may run these tests at once), and helpers to build small scenes.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,8 @@ protected:
     void SetUp() override {
         Engine::Log::SetQuiet(true);
         folder = std::filesystem::temp_directory_path() /
-                 ("mossvale-present-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("mossvale-present-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         Engine::ApplicationOptions options;
         options.dataFolder = folder;

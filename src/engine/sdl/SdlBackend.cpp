@@ -89,11 +89,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     case SDLK_s: key = Key::S; break;
                     case SDLK_d: key = Key::D; break;
                     case SDLK_ESCAPE: key = Key::Escape; break;
+                    case SDLK_BACKSPACE: key = Key::Backspace; break;
+                    case SDLK_RETURN: key = Key::Return; break;
                     default: break;
                 }
                 if (key != Key::Other && !event.key.repeat) out.push_back(KeyEvent{key, event.type == SDL_KEYDOWN});
                 break;
             }
+            case SDL_TEXTINPUT: out.push_back(TextEvent::Of(event.text.text)); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     out.push_back(FocusEvent{false});
