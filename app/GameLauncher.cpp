@@ -18,13 +18,14 @@ namespace Mossvale {
 namespace {
 
 // MOSSVALE_DEMO shows the presentation layer's demo scene instead of the game.
-void StartScene(Engine::Application& app) {
+// False when the game's first scene could not be built.
+bool StartScene(Engine::Application& app) {
     Engine::Presentation::Install(app);
     if (std::getenv("MOSSVALE_DEMO")) {
         Engine::PresentationDemo::Build(app.GetWorld());
-        return;
+        return true;
     }
-    GameEntry::Start(app);
+    return GameEntry::Start(app);
 }
 
 Engine::ApplicationOptions Options(const CommandLine& line) {
@@ -50,7 +51,7 @@ int RunHeadless(const CommandLine& line) {
         manual.AdvanceMs(static_cast<std::int64_t>((now - last) * 1000.0));
         last = now;
     });
-    StartScene(app);
+    if (!StartScene(app)) return GameEntry::StartupFailedExitCode;
 
     int code = 0;
     if (line.script) {
@@ -67,6 +68,8 @@ int RunHeadless(const CommandLine& line) {
     } else {
         app.RunFor(line.seconds);
     }
+    // A start-up that stopped on a broken shipped file fails the run.
+    if (!code) code = GameEntry::ExitCode(app);
     if (line.screenshot) {
         headless.CaptureNextFrame(*line.screenshot);
         app.RunFrame(app.FixedFrameSeconds());

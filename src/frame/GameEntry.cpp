@@ -1,13 +1,59 @@
 #include "frame/GameEntry.h"
 
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/ScriptRunner.h"
+#include "frame/FirstSceneTypes.h"
+#include "frame/FrameKitTypes.h"
+#include "frame/ProcedureLaunch.h"
+#include "frame/StartupProbes.h"
+#include "progression/ProgressionTypes.h"
+#include "tov/AssetUtility.h"
+#include "tov/ComponentRegistry.h"
+#include "tov/ProcedureManager.h"
 
 namespace Mossvale {
 
-void GameEntry::Start(Engine::Application&) { Engine::Log::Info("Mossvale started"); }
+bool GameEntry::Start(Engine::Application& app) {
+    auto registry = std::make_shared<TovFramework::ComponentRegistry>();
+    FirstSceneTypes::Register(app, registry);
+    FrameKitTypes::Register(app.Types());
+    ProgressionTypes::Register(app.Types());
+    const std::string asset = TovFramework::AssetUtility::GetSceneAsset(FirstScene);
+    const auto file = app.Assets().Resolve(asset);
+    const auto text = file ? Engine::Files::ReadAll(*file) : std::nullopt;
+    const auto scene = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!scene.is_object() || !scene.contains("children") || !scene["children"].is_array()) {
+        Engine::Log::Error("First scene '" + asset + "' is missing or damaged; the game cannot start.");
+        return false;
+    }
+    // The first scene's objects are roots of their own ("Splash", "Game", ...),
+    // made in the order listed.
+    for (const auto& node : scene["children"]) {
+        const auto object = Engine::ObjectTemplate::FromJson(node, asset);
+        if (!object) return false;
+        object->Instantiate(app.GetWorld());
+    }
+    auto* procedures = registry->Get<TovFramework::ProcedureManager>();
+    if (!procedures) {
+        Engine::Log::Error("First scene '" + asset + "' has no procedure manager; the game cannot start.");
+        return false;
+    }
+    procedures->StartProcedure<ProcedureLaunch>();
+    return true;
+}
 
-void GameEntry::AddScriptProbes(Engine::Application&, Engine::ScriptRunner&) {}
+void GameEntry::AddScriptProbes(Engine::Application& app, Engine::ScriptRunner& runner) {
+    StartupProbes::Add(app, runner);
+}
+
+int GameEntry::ExitCode(const Engine::Application&) { return StartupProbes::Failure().empty() ? 0 : StartupFailedExitCode; }
 
 }  // namespace Mossvale

@@ -1,6 +1,6 @@
 // Where the launcher hands a ready application to the game: Start builds the
 // first scene; AddScriptProbes gives scripted play the game's probes and
-// locators.
+// locators; ExitCode tells a headless run whether start-up failed.
 #pragma once
 
 namespace Engine {
@@ -12,8 +12,14 @@ namespace Mossvale {
 
 class GameEntry {
 public:
-    static void Start(Engine::Application& app);
+    static constexpr const char* FirstScene = "Launcher";
+    static constexpr int StartupFailedExitCode = 3;
+
+    // False when the first scene could not be built (logged).
+    static bool Start(Engine::Application& app);
     static void AddScriptProbes(Engine::Application& app, Engine::ScriptRunner& runner);
+    // Non-zero once a shipped load has stopped start-up.
+    static int ExitCode(const Engine::Application& app);
 };
 
 }  // namespace Mossvale

@@ -1,0 +1,227 @@
+#include "frame/FirstSceneTypes.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "activity/ActivityManager.h"
+#include "board/DropManager.h"
+#include "board/InputManager.h"
+#include "board/MapManager.h"
+#include "board/WuiManager.h"
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Log.h"
+#include "explore/ExploreManager.h"
+#include "frame/AtlasComponent.h"
+#include "frame/CountManager.h"
+#include "frame/GameManager.h"
+#include "frame/LoadForm.h"
+#include "frame/ProcedureLaunch.h"
+#include "frame/ProcedureMain.h"
+#include "frame/ProcedurePreload.h"
+#include "frame/ProgreeView.h"
+#include "frame/ProgressForm.h"
+#include "frame/SplashView.h"
+#include "frame/TovSettingHelper.h"
+#include "frame/UGuiGroupHelper.h"
+#include "frame/WaitForm.h"
+#include "progression/BadgeManager.h"
+#include "progression/GuideManager.h"
+#include "progression/ObjectManager.h"
+#include "progression/OrderManager.h"
+#include "progression/TaskManager.h"
+#include "services/NetworkManager.h"
+#include "store/LuckyManager.h"
+#include "store/ShopManager.h"
+#include "store/SugerManager.h"
+#include "tov/AdsComponent.h"
+#include "tov/BaseComponent.h"
+#include "tov/BuildDataComponent.h"
+#include "tov/ComponentRegistry.h"
+#include "tov/ConfigManager.h"
+#include "tov/DataTableComponent.h"
+#include "tov/EntityManager.h"
+#include "tov/EventPool.h"
+#include "tov/FontComponent.h"
+#include "tov/Game.h"
+#include "tov/LocalizationManager.h"
+#include "tov/NotificationComponent.h"
+#include "tov/ObjectPoolManager.h"
+#include "tov/ProcedureManager.h"
+#include "tov/ResourceManager.h"
+#include "tov/SceneManager.h"
+#include "tov/SDKComponent.h"
+#include "tov/SettingComponent.h"
+#include "tov/SoundManager.h"
+#include "tov/TableConfigHelper.h"
+#include "tov/TimeComponent.h"
+#include "tov/UIManager.h"
+#include "tov/WebRequestManager.h"
+#include "tov/XmlLocalizationHelper.h"
+#include "frame/Mossvale.h"
+
+namespace Mossvale {
+
+using TovFramework::ComponentRegistry;
+using Registry = std::shared_ptr<ComponentRegistry>;
+
+namespace {
+
+constexpr const char* UIGroups[] = {"Main", "Default", "Guide", "Tip", "Loading"};
+constexpr const char* EntityGroups[] = {"Tile", "Box",    "Drop", "Cloud",    "Witch", "Attack",
+                                        "Dec",  "Effect", "Obs",  "SealCage", "MoveBg"};
+constexpr const char* SoundGroups[] = {"Music", "Sound", "UISound"};
+
+// A service made before what it stands on is a fault of the shipped scene.
+template <class T>
+T& Need(const ComponentRegistry& registry, const char* who) {
+    T* found = registry.Get<T>();
+    if (!found) {
+        Engine::Log::Error(std::string("First scene: '") + who + "' is listed before a service it needs.");
+        std::abort();
+    }
+    return *found;
+}
+
+template <class T, class Make>
+void Service(Engine::TypeRegistry& types, const std::string& name, const Registry& registry, Make make) {
+    types.Register(name, [registry, make]() -> std::unique_ptr<Engine::Component> {
+        std::unique_ptr<T> component = make(*registry);
+        registry->Add<T>(component.get());
+        return component;
+    });
+}
+
+template <class T>
+void Plain(Engine::TypeRegistry& types, const std::string& name, const Registry& registry) {
+    Service<T>(types, name, registry, [](ComponentRegistry&) { return std::make_unique<T>(); });
+}
+
+std::unique_ptr<TovFramework::UIManager> MakeUI(Engine::Application& app, ComponentRegistry& r) {
+    auto ui = std::make_unique<TovFramework::UIManager>(Need<TovFramework::ResourceManager>(r, "UIManager"),
+                                                        Need<TovFramework::EventPool>(r, "UIManager"),
+                                                        app.GetWorld(), app.GetTime());
+    auto& root = ui->InstanceRoot();
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::CanvasScaler>();
+    ui->SetGroupHelperFactory([](Engine::GameObject& object) { return object.AddComponent<UGuiGroupHelper>(); });
+    int depth = 0;
+    for (const char* group : UIGroups) ui->AddUIGroup(group, ++depth);
+    return ui;
+}
+
+void RegisterServices(Engine::Application& app, const Registry& registry) {
+    using namespace TovFramework;
+    auto& types = app.Types();
+    Plain<BaseComponent>(types, "BaseComponent", registry);
+    Service<ResourceManager>(types, "ResourceManager", registry, [&app](ComponentRegistry&) {
+        return std::make_unique<ResourceManager>(app.Assets(), app.GetTime());
+    });
+    Plain<EventPool>(types, "EventPool", registry);
+    Service<WebRequestManager>(types, "WebRequestManager", registry, [](ComponentRegistry& r) {
+        return std::make_unique<WebRequestManager>(Need<EventPool>(r, "WebRequestManager"));
+    });
+    Service<ProcedureManager>(types, "ProcedureManager", registry, [&app](ComponentRegistry&) {
+        auto procedures = std::make_unique<ProcedureManager>();
+        std::vector<std::unique_ptr<ProcedureBase>> list;
+        list.push_back(std::make_unique<ProcedureLaunch>());
+        list.push_back(std::make_unique<ProcedurePreload>(app));
+        list.push_back(std::make_unique<ProcedureMain>());
+        procedures->Initialize(std::move(list));
+        return procedures;
+    });
+    Service<UIManager>(types, "UIManager", registry, [&app](ComponentRegistry& r) { return MakeUI(app, r); });
+    Service<EntityManager>(types, "EntityManager", registry, [&app](ComponentRegistry& r) {
+        auto entity = std::make_unique<EntityManager>(Need<ResourceManager>(r, "EntityManager"),
+                                                      Need<EventPool>(r, "EntityManager"), app.GetWorld(),
+                                                      app.GetTime());
+        for (const char* group : EntityGroups) entity->AddEntityGroup(group);
+        return entity;
+    });
+    Service<SoundManager>(types, "SoundManager", registry, [&app](ComponentRegistry& r) {
+        auto sound = std::make_unique<SoundManager>(Need<ResourceManager>(r, "SoundManager"),
+                                                    app.GetBackend().Audio(), app.GetTime());
+        for (const char* group : SoundGroups) sound->AddSoundGroup(group);
+        return sound;
+    });
+    Service<SettingComponent>(types, "SettingComponent", registry, [&app](ComponentRegistry&) {
+        return std::make_unique<SettingComponent>(std::make_unique<TovSettingHelper>(app.DataFolder()));
+    });
+    Service<ConfigManager>(types, "ConfigManager", registry, [](ComponentRegistry& r) {
+        auto config = std::make_unique<ConfigManager>(Need<ResourceManager>(r, "ConfigManager"),
+                                                      Need<EventPool>(r, "ConfigManager"));
+        TableConfigHelper::Install(*config);
+        return config;
+    });
+    Service<LocalizationManager>(types, "LocalizationManager", registry, [&app](ComponentRegistry& r) {
+        auto localization = std::make_unique<LocalizationManager>(
+            Need<ResourceManager>(r, "LocalizationManager"), Need<EventPool>(r, "LocalizationManager"),
+            app.GetBackend().Device().systemLanguage);
+        XmlLocalizationHelper::Install(*localization);
+        return localization;
+    });
+    Service<SceneManager>(types, "SceneManager", registry, [&app](ComponentRegistry& r) {
+        return std::make_unique<SceneManager>(Need<ResourceManager>(r, "SceneManager"),
+                                              Need<EventPool>(r, "SceneManager"), app.GetWorld());
+    });
+    Service<DataTableComponent>(types, "DataTableComponent", registry, [&app](ComponentRegistry& r) {
+        auto tables = std::make_unique<DataTableComponent>(app.Assets());
+        tables->Manager().SetResourceManager(&Need<ResourceManager>(r, "DataTableComponent"));
+        return tables;
+    });
+    Plain<ObjectPoolManager>(types, "ObjectPoolManager", registry);
+}
+
+void RegisterFrameworkLayer(Engine::Application& app, const Registry& registry) {
+    using namespace TovFramework;
+    auto& types = app.Types();
+    Plain<SDKComponent>(types, "SDKComponent", registry);
+    Plain<TimeComponent>(types, "TimeComponent", registry);
+    Service<BuildDataComponent>(types, "BuildDataComponent", registry, [&app](ComponentRegistry&) {
+        return std::make_unique<BuildDataComponent>(app.Assets());
+    });
+    Plain<AdsComponent>(types, "AdsComponent", registry);
+    Plain<FontComponent>(types, "FontComponent", registry);
+    Plain<NotificationComponent>(types, "NotificationComponent", registry);
+}
+
+void RegisterManagers(Engine::Application& app, const Registry& registry) {
+    auto& types = app.Types();
+    Plain<GameManager>(types, "GameManager", registry);
+    Plain<AtlasComponent>(types, "AtlasComponent", registry);
+    Plain<InputManager>(types, "InputManager", registry);
+    Plain<MapManager>(types, "MapManager", registry);
+    Plain<WuiManager>(types, "WuiManager", registry);
+    Plain<CountManager>(types, "CountManager", registry);
+    Plain<DropManager>(types, "DropManager", registry);
+    Plain<OrderManager>(types, "OrderManager", registry);
+    Plain<GuideManager>(types, "GuideManager", registry);
+    Plain<ShopManager>(types, "ShopManager", registry);
+    Plain<ObjectManager>(types, "ObjectManager", registry);
+    Plain<TaskManager>(types, "TaskManager", registry);
+    Plain<BadgeManager>(types, "BadgeManager", registry);
+    Plain<LuckyManager>(types, "LuckyManager", registry);
+    Plain<ActivityManager>(types, "ActivityManager", registry);
+    Plain<NetworkManager>(types, "NetworkManager", registry);
+    Plain<SugerManager>(types, "SugerManager", registry);
+    Plain<ExploreManager>(types, "ExploreManager", registry);
+}
+
+}  // namespace
+
+void FirstSceneTypes::Register(Engine::Application& app, std::shared_ptr<ComponentRegistry> registry) {
+    RegisterServices(app, registry);
+    RegisterFrameworkLayer(app, registry);
+    RegisterManagers(app, registry);
+    auto& types = app.Types();
+    types.Register("Game", [&app, registry] { return std::make_unique<TovFramework::Game>(app, *registry); });
+    types.Register("Mossvale", [registry] { return std::make_unique<Mossvale>(*registry); });
+    types.Register<SplashView>("SplashView");
+    types.Register<ProgreeView>("ProgreeView");
+    types.Register<LoadForm>("LoadForm");
+    types.Register<ProgressForm>("ProgressForm");
+    types.Register<WaitForm>("WaitForm");
+}
+
+}  // namespace Mossvale

@@ -1,0 +1,102 @@
+#include "frame/StartupProbes.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/ScriptRunner.h"
+#include "frame/ProcedureLaunch.h"
+#include "frame/ProcedureMain.h"
+#include "frame/ProcedurePreload.h"
+#include "frame/UIExtension.h"
+#include "tov/Game.h"
+#include "tov/LocalizationManager.h"
+#include "tov/ProcedureManager.h"
+#include "tov/ResourceManager.h"
+#include "tov/SettingComponent.h"
+#include "tov/SoundManager.h"
+
+namespace Mossvale {
+
+using TovFramework::Game;
+using Args = std::vector<std::string>;
+using Answer = std::optional<std::string>;
+
+namespace {
+
+const ProcedurePreload* Preload() {
+    return Game::Procedure ? Game::Procedure->GetProcedure<ProcedurePreload>() : nullptr;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names) out += (out.empty() ? "" : ",") + name;
+    return out;
+}
+
+Answer ForPreload(auto&& read) {
+    const auto* preload = Preload();
+    if (!preload) return std::nullopt;
+    return read(*preload);
+}
+
+}  // namespace
+
+std::string StartupProbes::CurrentProcedureName() {
+    if (!Game::Procedure) return {};
+    if (Game::Procedure->IsCurrent<ProcedureLaunch>()) return "ProcedureLaunch";
+    if (Game::Procedure->IsCurrent<ProcedurePreload>()) return "ProcedurePreload";
+    if (Game::Procedure->IsCurrent<ProcedureMain>()) return "ProcedureMain";
+    return Game::Procedure->CurrentProcedure() ? "other" : "";
+}
+
+std::string StartupProbes::Failure() {
+    const auto* preload = Preload();
+    return preload ? preload->Failure() : std::string();
+}
+
+void StartupProbes::Add(Engine::Application& app, Engine::ScriptRunner& runner) {
+    runner.AddProbe("procedure", [](const Args&) -> Answer { return CurrentProcedureName(); });
+    runner.AddProbe("form-open", [](const Args& args) -> Answer {
+        if (args.size() != 1 || !Game::UI) return std::nullopt;
+        return UIExtension::HasUIForm(*Game::UI, std::stoi(args[0])) ? "true" : "false";
+    });
+    runner.AddProbe("load-progress", [](const Args&) {
+        return ForPreload([](const ProcedurePreload& p) { return std::to_string(p.Progress()); });
+    });
+    runner.AddProbe("loads-finished", [](const Args&) {
+        return ForPreload([](const ProcedurePreload& p) { return std::to_string(p.FinishedLoads()); });
+    });
+    runner.AddProbe("loads-max", [](const Args&) {
+        return ForPreload([](const ProcedurePreload& p) { return std::to_string(p.MaxLoadNum()); });
+    });
+    runner.AddProbe("load-flags", [](const Args&) {
+        return ForPreload([](const ProcedurePreload& p) { return Join(p.FlagNames()); });
+    });
+    runner.AddProbe("init-order", [](const Args&) {
+        return ForPreload([](const ProcedurePreload& p) { return Join(p.InitOrder()); });
+    });
+    runner.AddProbe("startup-failure", [](const Args&) -> Answer { return Failure(); });
+    runner.AddProbe("language", [](const Args&) -> Answer {
+        if (!Game::Localization) return std::nullopt;
+        return Game::Localization->Language();
+    });
+    runner.AddProbe("resource-variant", [](const Args&) -> Answer {
+        if (!Game::Resource) return std::nullopt;
+        return Game::Resource->CurrentVariant();
+    });
+    runner.AddProbe("setting", [](const Args& args) -> Answer {
+        if (args.size() != 1 || !Game::Setting || !Game::Setting->HasSetting(args[0])) return std::nullopt;
+        return Game::Setting->GetString(args[0]);
+    });
+    runner.AddProbe("volume", [](const Args& args) -> Answer {
+        if (args.size() != 1 || !Game::Sound || !Game::Sound->HasSoundGroup(args[0])) return std::nullopt;
+        return std::to_string(Game::Sound->GetVolume(args[0]));
+    });
+    runner.AddProbe("pref-int", [&app](const Args& args) -> Answer {
+        if (args.size() != 1) return std::nullopt;
+        return std::to_string(app.Prefs().GetInt(args[0]));
+    });
+}
+
+}  // namespace Mossvale

@@ -1,0 +1,13 @@
+// The collection book. Until it is built nothing is unlocked; Init takes the
+// saved record as it stands.
+#pragma once
+#include "engine/Component.h"
+
+namespace Mossvale {
+
+class ObjectManager : public Engine::Component {
+public:
+    void Init() {}
+};
+
+}  // namespace Mossvale

@@ -1,0 +1,31 @@
+#include "services/NetworkManager.h"
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+
+namespace Mossvale {
+
+void NetworkManager::Init(const Engine::PlayerPrefs& prefs) {
+    userId = prefs.GetString("UserID");
+    userToken = prefs.GetString("UserToken");
+    appleUserId = prefs.GetString("AppleUserId");
+    isShowLogin = prefs.GetInt("IsShowLogin");
+}
+
+void NetworkManager::LoadGameData(const std::filesystem::path& settingsFile, std::function<void(bool)> callback) {
+    saveServer->Download(userToken, [settingsFile, callback = std::move(callback)](std::optional<std::string> body) {
+        if (!body || body->empty()) {
+            callback(false);
+            return;
+        }
+        if (!Engine::Files::WriteAll(settingsFile, *body)) {
+            Engine::Log::Warning("Save-server copy not written to '" + settingsFile.string() + "'; the local save stays.");
+            callback(false);
+            return;
+        }
+        callback(true);
+    });
+}
+
+}  // namespace Mossvale

@@ -1,0 +1,39 @@
+// The save-server account: the stored user id and token, the download of the
+// server's copy of the save at start-up, and the uploads. Until the servers
+// are built the save server is the interface's base, which holds no copy.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "services/INetworkManager.h"
+#include "services/ISaveServer.h"
+
+namespace Engine { class PlayerPrefs; }
+
+namespace Mossvale {
+
+class NetworkManager : public Engine::Component, public INetworkManager {
+public:
+    void SetSaveServer(ISaveServer* server) { saveServer = server ? server : &baseServer; }
+
+    // Reads the account from the player preferences.
+    void Init(const Engine::PlayerPrefs& prefs);
+    bool HasToken() const { return !userToken.empty(); }
+    const std::string& UserId() const { return userId; }
+
+    // Fetches the server's copy and writes it over `settingsFile`; true once
+    // it is there, false (local save kept) on any failure.
+    void LoadGameData(const std::filesystem::path& settingsFile, std::function<void(bool success)> callback);
+
+private:
+    ISaveServer baseServer;
+    ISaveServer* saveServer = &baseServer;
+    std::string userId;
+    std::string userToken;
+    std::string appleUserId;
+    int isShowLogin = 0;
+};
+
+}  // namespace Mossvale

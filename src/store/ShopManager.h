@@ -1,0 +1,14 @@
+// The shop, its free offers and the reward bundles. Until they are built no
+// offer runs and no bundle waits.
+#pragma once
+#include "board/IBundleMover.h"
+#include "engine/Component.h"
+
+namespace Mossvale {
+
+class ShopManager : public Engine::Component, public IBundleMover {
+public:
+    void Init() {}
+};
+
+}  // namespace Mossvale
