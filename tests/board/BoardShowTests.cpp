@@ -17,7 +17,8 @@ using Mossvale::UserInfo;
 
 class BoardShowTest : public KitFixture {
 protected:
-    BoardShowTest() {
+    // With `shippedData` the piece template is the game's own.
+    explicit BoardShowTest(bool shippedData = false) : KitFixture(shippedData) {
         Table<Mossvale::DREntity>("\t1\t\tBox\n");
         WriteAsset("Entities/Box.prefab.json",
                    R"({"name": "Box", "components": [{"type": "SpriteRenderer"}, {"type": "PolygonCollider2D"}]})");
@@ -140,6 +141,23 @@ TEST_F(BoardShowTest, MergePreviewNodsTowardsTheTargetAndResets) {
     tile->SharkBox(*tile);  // towards itself: stays put
     Frames(9);
     EXPECT_EQ(PieceAt(10, 10)->GetTransform().Position(), tile->Pos);
+}
+
+class ShippedPieceTemplateTest : public BoardShowTest {
+protected:
+    ShippedPieceTemplateTest() : BoardShowTest(true) {}
+};
+
+TEST_F(ShippedPieceTemplateTest, PiecesAreTouchableSpritesTaggedBox) {
+    auto& board = Build({{3, 3, 1401, 0, 0, 0}});
+    auto* piece = PieceAt(3, 3);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->GetGameObject().Tag(), "Box");
+    ASSERT_NE(piece->GetGameObject().GetComponent<Engine::SpriteRenderer>(), nullptr);
+    auto* outline = piece->GetGameObject().GetComponent<Engine::PolygonCollider2D>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->Points().size(), 3u);
+    EXPECT_TRUE(outline->OverlapPoint(Engine::Vec2{board.TileByRC(3, 3)->Pos.x, board.TileByRC(3, 3)->Pos.y + 0.1f}));
 }
 
 }  // namespace
