@@ -216,3 +216,30 @@ TEST_F(PointerRoutingTest, ATextEntryTakesTypingWhileFocused) {
     EXPECT_EQ(ended, (std::vector<std::string>{"AB12兑"}));
     EXPECT_EQ(text->GetText(), "AB12兑");
 }
+
+TEST_F(PointerRoutingTest, WorldCanvasesFollowTheCameraForDrawingAndTouches) {
+    Camera* camera = MakeCamera({0, 0, -10}, 5);  // 96 pixels per world unit
+    Canvas* panels = MakeCanvas("WCanvas");
+    panels->SetRenderMode(RenderMode::WorldSpace);
+    panels->SetWorldCamera(camera);
+    panels->GetTransform().SetLocalScale({0.01f, 0.01f, 1});
+    int clicks = 0;
+    Button* info = MakeButton(panels->GetGameObject(), "InfoPanel", {0, 0}, {100, 100}, clicks);
+    info->GetTransform().SetPosition({2, 1, 0});
+    Frame();
+    const DrawCommand* drawn = nullptr;
+    for (const auto& c : backend->LastFrame().commands) {
+        if (c.source == "WCanvas/InfoPanel") drawn = &c;
+    }
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(drawn->screenRect.width, 96, 1e-3);
+    EXPECT_NEAR(drawn->screenRect.x + 48, 270 + 2 * 96, 1e-3);
+    const Vec2 at{270 + 2 * 96, 480 + 96};
+    Tap(at);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(hub->Events().IsPointerOverUI(at));
+    // The camera moves; the panel stays put in the world.
+    camera->GetTransform().SetPosition({2, 1, -10});
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 2);
+}
