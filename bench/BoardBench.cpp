@@ -1,8 +1,10 @@
 // The main island board of a late game: all 35 areas open, every layout
 // piece on the board plus pieces made by play, 600 in all. BoardBuild is
 // the whole island built from that save (tiles, clouds, every piece's data);
-// BoardFrame is one frame of the board with the 600 pieces shown: the
-// frame's object updates plus the searches a drag makes in a frame (the
+// BoardBuildShown adds showing every piece through the entity manager with
+// the shipped piece template, up to the frame where all 600 stand on their
+// tiles; BoardFrame is one frame of the board with the 600 pieces shown:
+// the frame's object updates plus the searches a drag makes in a frame (the
 // tile under the finger, the group under it, the empty tiles of a merge).
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,15 @@
 #include <vector>
 
 #include "board/BoxEntity.h"
+#include "engine/Application.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Presentation.h"
+#include "frame/DREntity.h"
+#include "tov/DataTableManager.h"
+#include "tov/EntityManager.h"
+#include "tov/EventPool.h"
+#include "tov/Game.h"
+#include "tov/ResourceManager.h"
 #include "board/MapManager.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
@@ -71,7 +82,8 @@ public:
     int CurStep() const override { return DoneStep; }
 };
 
-std::unique_ptr<Mossvale::MapManager> BuildBoard(FinishedTutorial& guide) {
+std::unique_ptr<Mossvale::MapManager> BuildBoard(FinishedTutorial& guide,
+                                                 TovFramework::EntityManager* entity = nullptr) {
     auto& island = Island();
     Mossvale::UserInfo::CurMapInfo().UnlockTile = Mossvale::MapManager::MaxTileNum;
     Mossvale::UserInfo::CurMapInfo().UnlockLand = 6;
@@ -80,6 +92,7 @@ std::unique_ptr<Mossvale::MapManager> BuildBoard(FinishedTutorial& guide) {
     Mossvale::MapManager::Links links;
     links.boxTable = &island.table;
     links.guideManager = &guide;
+    links.entity = entity;
     board->SetLinks(std::move(links));
     board->SetLevelInfo(island.layout);
     board->SetColliderInfo(island.outlines);
@@ -99,6 +112,59 @@ void BM_BoardBuild(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(pieces);
 }
 BENCHMARK(BM_BoardBuild)->Unit(benchmark::kMillisecond);
+
+// The engine and the framework services the entity manager stands on.
+struct ShowingServices {
+    std::unique_ptr<Engine::Application> app;
+    std::unique_ptr<TovFramework::DataTableManager> tables;
+    TovFramework::EntityManager* entities = nullptr;
+    bool ok = false;
+
+    ShowingServices() {
+        Engine::ApplicationOptions options;
+        options.dataFolder = std::filesystem::temp_directory_path() / "mossvale-board-bench";
+        app = std::make_unique<Engine::Application>(std::make_unique<Engine::HeadlessBackend>(), options,
+                                                    std::make_unique<Engine::ManualWallClock>(0));
+        Engine::Presentation::Install(*app);
+        tables = std::make_unique<TovFramework::DataTableManager>(app->Assets());
+        auto* host = app->GetWorld().CreateObject("Services");
+        auto* resources = host->AddComponent<TovFramework::ResourceManager>(app->Assets(), app->GetTime());
+        auto* events = host->AddComponent<TovFramework::EventPool>();
+        entities = host->AddComponent<TovFramework::EntityManager>(*resources, *events, app->GetWorld(), app->GetTime());
+        entities->AddEntityGroup("Box");
+        auto text = Engine::Files::ReadAll(std::filesystem::path(MOSSVALE_SOURCE_DIR) / "data/GameMain/DataTables/Entity.txt");
+        auto* entityTable = tables->CreateDataTable<Mossvale::DREntity>();
+        ok = text && !TovFramework::DataTableManager::ParseDataTable(*entityTable, "Entity", *text, false);
+        TovFramework::Game::DataTable = tables.get();
+        TovFramework::Game::Entity = entities;
+    }
+    ~ShowingServices() {
+        TovFramework::Game::DataTable = nullptr;
+        TovFramework::Game::Entity = nullptr;
+    }
+};
+
+void BM_BoardBuildShown(benchmark::State& state) {
+    if (!Island().ok) return state.SkipWithError("the shipped island data did not load");
+    ShowingServices services;
+    if (!services.ok) return state.SkipWithError("the shipped Entity table did not load");
+    FinishedTutorial guide;
+    int frames = 0;
+    for (auto _ : state) {
+        auto board = BuildBoard(guide, services.entities);
+        frames = 0;
+        while (services.entities->GetAllLoadedEntities().size() < BoardPieces && frames < 10) {
+            services.app->RunFrame(1.0 / 60.0);
+            ++frames;
+        }
+        state.PauseTiming();
+        services.entities->HideAllLoadedEntities();
+        services.app->RunFrame(1.0 / 60.0);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_BoardBuildShown)->Unit(benchmark::kMillisecond);
 
 void BM_BoardFrame(benchmark::State& state) {
     if (!Island().ok) return state.SkipWithError("the shipped island data did not load");
