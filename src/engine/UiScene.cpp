@@ -144,33 +144,34 @@ bool UiScene::Contains(const UiItem& item, Vec2 p) {
     return std::abs(d.x) <= item.screen.width / 2 && std::abs(d.y) <= item.screen.height / 2;
 }
 
+namespace {
+
+// The topmost item of a batch that takes touches at `p`.
+const UiItem* HitIn(const UiBatch& batch, Vec2 p) {
+    const auto* raycaster = batch.canvas->GetGameObject().GetComponent<GraphicRaycaster>();
+    if (raycaster && !raycaster->Enabled()) return nullptr;
+    for (auto it = batch.items.rbegin(); it != batch.items.rend(); ++it) {
+        if (it->graphic->RaycastTarget() && it->blocksRaycasts && UiScene::Contains(*it, p)) return &*it;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 UiScene::Hit UiScene::Raycast(Vec2 p) const {
     for (auto b = screenBatches.rbegin(); b != screenBatches.rend(); ++b) {
-        const auto* raycaster = b->canvas->GetGameObject().GetComponent<GraphicRaycaster>();
-        if (raycaster && !raycaster->Enabled()) continue;
-        for (auto it = b->items.rbegin(); it != b->items.rend(); ++it) {
-            if (it->graphic->RaycastTarget() && it->blocksRaycasts && Contains(*it, p)) {
-                return {&it->graphic->GetGameObject(), it->graphic, b->canvas->EventCamera()};
-            }
-        }
+        if (const UiItem* item = HitIn(*b, p)) return {&item->graphic->GetGameObject(), item->graphic, b->canvas->EventCamera()};
     }
     // World canvases: the frontmost by layer and order, then nearest the camera.
-    std::vector<const UiBatch*> world;
-    for (const auto& b : worldBatches) world.push_back(&b);
-    std::stable_sort(world.begin(), world.end(), [](const UiBatch* a, const UiBatch* b) {
-        return std::tuple(b->layer, b->order, -b->depth, b->sequence) < std::tuple(a->layer, a->order, -a->depth, a->sequence);
-    });
-    for (const UiBatch* b : world) {
-        const auto* raycaster = b->canvas->GetGameObject().GetComponent<GraphicRaycaster>();
-        if (raycaster && !raycaster->Enabled()) continue;
-        for (auto it = b->items.rbegin(); it != b->items.rend(); ++it) {
-            if (it->graphic->RaycastTarget() && it->blocksRaycasts && Contains(*it, p)) {
-                return {&it->graphic->GetGameObject(), it->graphic, b->canvas->EventCamera()};
-            }
-        }
+    const UiBatch* best = nullptr;
+    const UiItem* bestItem = nullptr;
+    auto front = [](const UiBatch* b) { return std::tuple(b->layer, b->order, -b->depth, b->sequence); };
+    for (const auto& b : worldBatches) {
+        if (best && front(&b) < front(best)) continue;
+        if (const UiItem* item = HitIn(b, p)) best = &b, bestItem = item;
     }
-    return {};
+    if (!best) return {};
+    return {&bestItem->graphic->GetGameObject(), bestItem->graphic, best->canvas->EventCamera()};
 }
 
 }  // namespace Engine
-

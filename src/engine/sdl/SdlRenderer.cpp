@@ -31,16 +31,9 @@ Color GrayColor(Color c) {
     return {l, l, l, c.a};
 }
 
-struct Token {
-    std::string text;
-    Color color;
-    bool space = false;
-    bool newline = false;
-    int width = 0;
-};
-
 // Splits runs into words, spaces and (for CJK) single characters, the places a line may break.
-std::vector<Token> Tokenise(const std::vector<TextRun>& runs) {
+std::vector<SdlRenderer::Token> Tokenise(const std::vector<TextRun>& runs) {
+    using Token = SdlRenderer::Token;
     std::vector<Token> out;
     for (const auto& run : runs) {
         std::string word;
@@ -257,41 +250,33 @@ void SdlRenderer::DrawFill(const DrawCommand& c) {
     else DrawQuad(nullptr, c, color);
 }
 
-void SdlRenderer::DrawText(const DrawCommand& c) {
-    const std::vector<TextRun> runs =
-        c.richText ? RichText::Parse(c.text, c.color) : std::vector<TextRun>{{c.text, c.color}};
-    std::vector<Token> tokens = Tokenise(runs);
-    const bool cjk = FontSet::HasCjk(RichText::Plain(c.text));
-    const Rect& r = c.screenRect;
-    float size = std::max(6.0f, c.fontSize);
-    TTF_Font* font = nullptr;
-    std::vector<std::vector<Token*>> lines;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        font = fonts->Get(cjk, static_cast<int>(size));
-        if (!font) return;
-        lines.assign(1, {});
-        int lineWidth = 0, widest = 0;
-        for (Token& t : tokens) {
-            if (t.newline) {
-                lines.emplace_back();
-                lineWidth = 0;
-                continue;
-            }
-            int th = 0;
-            TTF_SizeUTF8(font, t.text.c_str(), &t.width, &th);
-            if (lineWidth > 0 && !t.space && lineWidth + t.width > r.width) {
-                lines.emplace_back();
-                lineWidth = 0;
-            }
-            if (t.space && lineWidth == 0) continue;
-            lines.back().push_back(&t);
-            lineWidth += t.width;
-            widest = std::max(widest, lineWidth);
+// Breaks the tokens into lines of the rect's width; false when they do not fit its height.
+bool SdlRenderer::LayOut(TTF_Font* font, std::vector<Token>& tokens, const Rect& r, std::vector<std::vector<Token*>>& lines) {
+    lines.assign(1, {});
+    int lineWidth = 0, widest = 0;
+    for (Token& t : tokens) {
+        if (t.newline) {
+            lines.emplace_back();
+            lineWidth = 0;
+            continue;
         }
-        const float total = static_cast<float>(lines.size() * TTF_FontLineSkip(font));
-        if (!c.shrinkToFit || (total <= r.height + 1 && widest <= r.width + 1) || size <= 8) break;
-        size *= 0.85f;
+        int th = 0;
+        TTF_SizeUTF8(font, t.text.c_str(), &t.width, &th);
+        if (lineWidth > 0 && !t.space && lineWidth + t.width > r.width) {
+            lines.emplace_back();
+            lineWidth = 0;
+        }
+        if (t.space && lineWidth == 0) continue;
+        lines.back().push_back(&t);
+        lineWidth += t.width;
+        widest = std::max(widest, lineWidth);
     }
+    const float total = static_cast<float>(lines.size() * TTF_FontLineSkip(font));
+    return total <= r.height + 1 && widest <= r.width + 1;
+}
+
+void SdlRenderer::DrawLines(TTF_Font* font, std::vector<std::vector<Token*>>& lines, const DrawCommand& c) {
+    const Rect& r = c.screenRect;
     const float skip = static_cast<float>(TTF_FontLineSkip(font));
     const float blockHeight = skip * static_cast<float>(lines.size());
     float top = r.y + r.height;  // y up
@@ -307,19 +292,35 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
         else if (c.alignment == 2) x = r.x + r.width - static_cast<float>(width);
         const float y = top - skip * static_cast<float>(i);
         for (Token* t : line) {
-            if (!t->space) {
-                int w = 0, h = 0;
-                SDL_Texture* texture = TextTexture(font, t->text, w, h);
-                if (texture) {
-                    SDL_FRect dst{x, static_cast<float>(height) - y, static_cast<float>(w), static_cast<float>(h)};
-                    SDL_SetTextureColorMod(texture, Channel(t->color.r), Channel(t->color.g), Channel(t->color.b));
-                    SDL_SetTextureAlphaMod(texture, Channel(t->color.a));
-                    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
-                }
+            int w = 0, h = 0;
+            SDL_Texture* texture = t->space ? nullptr : TextTexture(font, t->text, w, h);
+            if (texture) {
+                SDL_FRect dst{x, static_cast<float>(height) - y, static_cast<float>(w), static_cast<float>(h)};
+                SDL_SetTextureColorMod(texture, Channel(t->color.r), Channel(t->color.g), Channel(t->color.b));
+                SDL_SetTextureAlphaMod(texture, Channel(t->color.a));
+                SDL_RenderCopyF(renderer, texture, nullptr, &dst);
             }
             x += static_cast<float>(t->width);
         }
     }
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c) {
+    const std::vector<TextRun> runs =
+        c.richText ? RichText::Parse(c.text, c.color) : std::vector<TextRun>{{c.text, c.color}};
+    std::vector<Token> tokens = Tokenise(runs);
+    const bool cjk = FontSet::HasCjk(RichText::Plain(c.text));
+    float size = std::max(6.0f, c.fontSize);
+    TTF_Font* font = nullptr;
+    std::vector<std::vector<Token*>> lines;
+    // Shrinks in steps until the text fits, when asked to.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        font = fonts->Get(cjk, static_cast<int>(size));
+        if (!font) return;
+        if (LayOut(font, tokens, c.screenRect, lines) || !c.shrinkToFit || size <= 8) break;
+        size *= 0.85f;
+    }
+    DrawLines(font, lines, c);
 }
 
 void SdlRenderer::Draw(const DrawList& frame, int pixelHeight) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/ArtLibrary.h"
 #include "engine/DrawList.h"
@@ -33,7 +34,18 @@ public:
     // Draws the list onto a renderer of the given pixel height (the draw list's y runs upwards).
     void Draw(const DrawList& frame, int height);
 
+    // A piece of text a line may break around: a word, a space, one CJK character.
+    struct Token {
+        std::string text;
+        Color color;
+        bool space = false;
+        bool newline = false;
+        int width = 0;
+    };
+
 private:
+    bool LayOut(TTF_Font* font, std::vector<Token>& tokens, const Rect& r, std::vector<std::vector<Token*>>& lines);
+    void DrawLines(TTF_Font* font, std::vector<std::vector<Token*>>& lines, const DrawCommand& c);
     SDL_Texture* ArtTexture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h);
     SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, int& w, int& h);
     void DrawSprite(const DrawCommand& command, const DrawList& frame);
