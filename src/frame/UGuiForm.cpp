@@ -94,30 +94,14 @@ void UGuiForm::AddBackgroundClose() {
     bgButton->SetTransition(Engine::Selectable::Transition::None);
 }
 
-void UGuiForm::OnRecycle() { UIFormLogic::OnRecycle(); }
-
 void UGuiForm::OnOpen(const std::any& userData) {
     UIFormLogic::OnOpen(userData);
     FadeIn();
 }
 
-void UGuiForm::OnClose(bool isShutdown, const std::any& userData) { UIFormLogic::OnClose(isShutdown, userData); }
-
-void UGuiForm::OnPause() { UIFormLogic::OnPause(); }
-
 void UGuiForm::OnResume() {
     UIFormLogic::OnResume();
     FadeIn();
-}
-
-void UGuiForm::OnCover() { UIFormLogic::OnCover(); }
-
-void UGuiForm::OnReveal() { UIFormLogic::OnReveal(); }
-
-void UGuiForm::OnRefocus(const std::any& userData) { UIFormLogic::OnRefocus(userData); }
-
-void UGuiForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    UIFormLogic::OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
 void UGuiForm::FadeIn() {

@@ -39,16 +39,10 @@ public:
     // Forms that close on a tap beside their panel answer true.
     virtual bool ClickBgClose() const { return false; }
 
+    // The other steps are the framework's as they are.
     void OnInit(const std::any& userData) override;
-    void OnRecycle() override;
     void OnOpen(const std::any& userData) override;
-    void OnClose(bool isShutdown, const std::any& userData) override;
-    void OnPause() override;
     void OnResume() override;
-    void OnCover() override;
-    void OnReveal() override;
-    void OnRefocus(const std::any& userData) override;
-    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
 
     // Template settings: "openFade" and "canClose".
