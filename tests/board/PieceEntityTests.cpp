@@ -127,4 +127,14 @@ TEST_F(PieceEntityTest, WorkIsOfferedOnceAndNeedsAWorker) {
     EXPECT_TRUE(piece->IsShowPlantCut());
 }
 
+TEST_F(PieceEntityTest, AShowWithoutPieceDataIsLoggedAndIgnored) {
+    Build();
+    BoardTest::LogCapture log;
+    auto* piece = world.CreateObject("piece")->AddComponent<Mossvale::BoxEntity>();
+    piece->SetBoard(board.get());
+    piece->OnShow(std::any(Mossvale::Entity::ShowArgument(std::make_shared<Mossvale::EntityData>(5, 1))));
+    EXPECT_EQ(piece->Data(), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 }  // namespace
