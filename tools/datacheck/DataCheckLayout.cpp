@@ -5,6 +5,7 @@
 
 #include "DataCheck.h"
 #include "board/BoxType.h"
+#include "frame/DROrder.h"
 #include "frame/GameConstant.h"
 
 namespace Mossvale {
@@ -156,6 +157,20 @@ void DataCheck::CheckTutorialArea() {
             resources += box->Type() == kResource && id / 1000 == 1;
             if ((box->Type() == kPlant || box->Type() == kKey) && id / 1000 == 1) {
                 Problem(Cell(row, col), "an island-1 plant or key in area 1 would join the tutorial's merges");
+            }
+        }
+    }
+    // The tutorial's first order is drawn among the alpaca's rows open to one
+    // freed animal and must be paid from one harvest (at least 4) plus the area's food.
+    if (const auto* orders = Table<DROrder>("Order")) {
+        for (const auto* row : orders->GetAllDataRows()) {
+            if (row->Id() / 1000 != 1 || row->Level() > 1) continue;
+            const int asked[3][2] = {{row->Food1(), row->Food1_Num()}, {row->Food2(), row->Food2_Num()}, {row->Food3(), row->Food3_Num()}};
+            for (const auto& [foodId, count] : asked) {
+                if (foodId <= 0) continue;
+                if (foodId != 1601 || count > 4 + food) {
+                    Problem("Order " + std::to_string(row->Id()), "the tutorial's first order cannot be paid from one harvest and area 1's food");
+                }
             }
         }
     }
