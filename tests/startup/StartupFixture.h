@@ -1,0 +1,79 @@
+// The real game started headless in a temporary save folder, from the
+// shipped data or from a copy of it the test may damage. Script() plays
+// scripted lines with the game's probes; Frames() turns the loop.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/AssetPaths.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Presentation.h"
+#include "engine/ScriptRunner.h"
+#include "frame/GameEntry.h"
+#include "frame/ProcedurePreload.h"
+#include "tov/Game.h"
+#include "tov/ProcedureManager.h"
+
+class StartupFixture : public ::testing::Test {
+protected:
+    StartupFixture()
+        : root(std::filesystem::temp_directory_path() /
+               ("mossvale-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "save");
+    }
+    ~StartupFixture() override {
+        runner.reset();
+        app.reset();
+        std::filesystem::remove_all(root);
+    }
+
+    // A copy of the shipped data and the build's compiled tables, for tests that break a file.
+    Engine::AssetPaths CopiedAssets() {
+        const Engine::AssetPaths shipped;
+        std::filesystem::copy(shipped.DataRoot(), root / "data", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(shipped.GeneratedRoot(), root / "generated", std::filesystem::copy_options::recursive);
+        return Engine::AssetPaths(root / "data", root / "generated");
+    }
+
+    // Builds the application; `beforeStart` may seed the save folder first.
+    void Boot(Engine::AssetPaths assets = Engine::AssetPaths()) {
+        Engine::ApplicationOptions options;
+        options.dataFolder = root / "save";
+        options.assets = std::move(assets);
+        auto headless = std::make_unique<Engine::HeadlessBackend>();
+        backend = headless.get();
+        app = std::make_unique<Engine::Application>(std::move(headless), options,
+                                                    std::make_unique<Engine::ManualWallClock>(1767225600000));
+        Engine::Presentation::Install(*app);
+        ASSERT_TRUE(Mossvale::GameEntry::Start(*app));
+        runner = std::make_unique<Engine::ScriptRunner>(*app, *backend);
+        Engine::Presentation::AddLocators(*runner, *app);
+        Mossvale::GameEntry::AddScriptProbes(*app, *runner);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->RunFrame(app->FixedFrameSeconds());
+    }
+    ::testing::AssertionResult Script(const std::string& text) {
+        std::string failure;
+        if (runner->RunText(text, "test", failure)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << failure;
+    }
+    Mossvale::ProcedurePreload& Preload() {
+        return *TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedurePreload>();
+    }
+    // The splash's gate passed as a returning player who ticked the box.
+    void PassGate() {
+        ASSERT_TRUE(Script("wait-until procedure == ProcedurePreload within 2"));
+        Preload().RealNameDone();
+    }
+
+    std::filesystem::path root;
+    Engine::HeadlessBackend* backend = nullptr;
+    std::unique_ptr<Engine::Application> app;
+    std::unique_ptr<Engine::ScriptRunner> runner;
+};
