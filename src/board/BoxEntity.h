@@ -60,6 +60,21 @@ public:
     virtual void Click();
     // The ids this piece hands out when it pays its rewards; none in the base.
     virtual void GetReward(std::vector<int>& rewards) { (void)rewards; }
+    // The long press of subscribers: started after 0.3 s, fired after 0.8 s,
+    // cancelled when the finger strays or lifts in between.
+    virtual void LongPress() {}
+    virtual void LongPressStart() {}
+    virtual void LongPressCancel() {}
+    // The drag highlight under a dragged piece: hidden on release, coloured
+    // by whether the tile under the finger can take the piece.
+    virtual void HideMoveBg() {}
+    virtual void ShowCan(bool can) { (void)can; }
+    // The piece was put down; its world panel shows again once it stands still.
+    void OnEndShowWui() { endShowWui = true; }
+    // Palace operations, answered by the palace kind: built by a merge of its
+    // island's top buildings, and fed a finished building of its island.
+    virtual void UnlockPlace() {}
+    virtual void EatBuild(BoxEntity& building) { (void)building; }
 
     void SetRC(const MapTile& tile);
     // Glides into (r, c) in 0.5 s.

@@ -1,6 +1,11 @@
-// The board calls the wallet makes when a level-up opens a side mode. The
-// base has no side-mode portals, so it moves nothing.
+// The board calls the wallet makes when a level-up opens a side mode, and
+// the touch controller's taps on the witch and the portals. The base has no
+// witch or portals, so it does nothing.
 #pragma once
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Mossvale {
 
@@ -11,6 +16,10 @@ public:
     // Refreshes the portal of that side mode (1 activity, 2 explore), moves
     // the camera to it and points at it; an index without a portal does nothing.
     virtual void MoveToActivity(int index) { (void)index; }
+    // A tap on the witch.
+    virtual void ClickWitch() {}
+    // A tap on a side-mode portal; `portal` is the touched object.
+    virtual void ClickActivity(Engine::GameObject& portal) { (void)portal; }
 };
 
 }  // namespace Mossvale

@@ -9,6 +9,8 @@ public:
 
     // Shows or hides every animal location marker.
     virtual void SetAllLocation(bool enable) { (void)enable; }
+    // Hides the offer panel of timed work (a short tap on open ground).
+    virtual void HideBaseCut() {}
 };
 
 }  // namespace Mossvale

@@ -6,6 +6,8 @@
 
 namespace Mossvale {
 
+class BoxEntity;
+
 class IGuideManager {
 public:
     // The step from which the tutorial counts as finished.
@@ -17,6 +19,9 @@ public:
     bool IsGuide() const { return CurStep() < DoneStep; }
     // Starts the tutorial of a new game from its first step.
     virtual void First() {}
+    // A touch that went down on a piece while the tutorial runs: the step
+    // decides what the piece does; true when the step lets it be dragged.
+    virtual bool TouchBox(BoxEntity& piece) { (void)piece; return false; }
 };
 
 }  // namespace Mossvale

@@ -12,6 +12,13 @@ public:
     virtual void StartSuger() {}
     // Re-runs the February event's calendar check.
     virtual void StartEvent() {}
+    // Whether the candy event runs: then every new building of a merge
+    // brings a candy piece.
+    virtual bool IsDoing() const { return false; }
+    // The box id of the next candy piece a merge brings.
+    virtual int GetRewardId() { return CandyPiece; }
+
+    static constexpr int CandyPiece = 80101;
 };
 
 }  // namespace Mossvale

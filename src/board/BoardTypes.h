@@ -1,0 +1,16 @@
+// The board's component types that scene templates name: the touch
+// controller on the island camera.
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Mossvale {
+
+class BoardTypes {
+public:
+    static void Register(Engine::TypeRegistry& types);
+};
+
+}  // namespace Mossvale

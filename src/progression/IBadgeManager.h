@@ -1,0 +1,15 @@
+// What the board reports to the badges. The base counts nothing: progress
+// hooks never fail and a report that does not apply is ignored.
+#pragma once
+
+namespace Mossvale {
+
+class IBadgeManager {
+public:
+    virtual ~IBadgeManager() = default;
+
+    // Adds `num` to the progress of badge `type` (a BadgeType).
+    virtual void BadgeDone(int type, int num) { (void)type, (void)num; }
+};
+
+}  // namespace Mossvale
