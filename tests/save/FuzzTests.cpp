@@ -1,5 +1,6 @@
-// Runs the save fuzz target for a while when a clang with libFuzzer is at
-// hand; skipped otherwise. MOSSVALE_FUZZ_SECONDS changes the run's length.
+// Runs the fuzz targets (save decoders, binary tables) side by side for a
+// while when a clang with libFuzzer is at hand; skipped otherwise.
+// MOSSVALE_FUZZ_SECONDS changes the run's length.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,15 +73,33 @@ TEST(FuzzTest, TheSaveDecodersSurviveFuzzing) {
     if (Shell("cmake -S '" + source.string() + "' -B '" + build.string() + "' -DCMAKE_CXX_COMPILER='" + clang +
             "' -DCMAKE_BUILD_TYPE=RelWithDebInfo > '" + log.string() + "' 2>&1") != 0)
         GTEST_SKIP() << "the fuzz targets do not configure with " << clang << " (no libFuzzer?):\n" << Tail(log);
-    ASSERT_EQ(Shell("cmake --build '" + build.string() + "' --target save_fuzz -j4 >> '" + log.string() + "' 2>&1"), 0) << Tail(log);
+    ASSERT_EQ(Shell("cmake --build '" + build.string() + "' --target save_fuzz table_fuzz -j4 >> '" + log.string() +
+                    "' 2>&1"),
+              0)
+        << Tail(log);
 
-    fs::path corpus = build / "corpus";
-    fs::create_directories(corpus);
     WriteSeeds(build / "seeds");
-    std::string run = "cd '" + build.string() + "' && ./save_fuzz -max_total_time=" + (seconds ? seconds : "60") +
-                      " -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 '" + corpus.string() + "' '" +
-                      (build / "seeds").string() + "' > '" + (build / "run.log").string() + "' 2>&1";
-    EXPECT_EQ(Shell(run), 0) << Tail(build / "run.log");
+    const fs::path tables = fs::path(MOSSVALE_TEST_BINARY_DIR) / "data" / "GameMain" / "DataTables";
+    const std::string limit = std::string("-max_total_time=") + (seconds ? seconds : "60") +
+                              " -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1";
+    struct Target {
+        const char* name;
+        fs::path seeds;
+    } targets[] = {{"save_fuzz", build / "seeds"}, {"table_fuzz", tables}};
+    std::string run = "cd '" + build.string() + "' && (";
+    for (const auto& target : targets) {
+        const fs::path corpus = build / (std::string(target.name) + "-corpus");
+        fs::create_directories(corpus);
+        run += "{ ./" + std::string(target.name) + " " + limit + " '" + corpus.string() + "' '" +
+               target.seeds.string() + "' > " + target.name + ".log 2>&1; echo $? > " + target.name + ".rc; } & ";
+    }
+    Shell(run + "wait)");
+    for (const auto& target : targets) {
+        std::ifstream rc(build / (std::string(target.name) + ".rc"));
+        int code = -1;
+        rc >> code;
+        EXPECT_EQ(code, 0) << target.name << ":\n" << Tail(build / (std::string(target.name) + ".log"));
+    }
 }
 
 }  // namespace
