@@ -1,0 +1,10 @@
+#include "explore/ExploreTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "explore/ExploreDropForm.h"
+
+namespace Mossvale {
+
+void ExploreTypes::Register(Engine::TypeRegistry& types) { types.Register<ExploreDropForm>("ExploreDropForm"); }
+
+}  // namespace Mossvale
