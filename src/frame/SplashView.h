@@ -51,8 +51,8 @@ private:
     std::string tipObjectPath = "Privacy/Tip";
     std::string errorPath = "Error";
     std::string progressImagePath = "ImageProgress/Image";
-    std::string RealNameSprite = "UI_btn_green";
-    std::string LoginSprite = "UI_btn_blue";
+    std::string RealNameSprite = "Btn_Green";
+    std::string LoginSprite = "UI_Button_1";
     bool isRealName = false;
 };
 
