@@ -8,7 +8,7 @@
 
 #include "TovFixture.h"
 #include "engine/Backend.h"
-#include "tov/JsonUtility.h"
+#include "tov/RecordJson.h"
 #include "tov/ObjectPool.h"
 #include "tov/ObjectPoolManager.h"
 #include "tov/ResourceManager.h"
@@ -127,8 +127,11 @@ namespace JsonRecords {
 struct Slot {
     int Id = 0;
     std::string Name = "none";
+    static constexpr auto Fields() {
+        using TovFramework::MakeField;
+        return std::tuple{MakeField("Id", &Slot::Id), MakeField("Name", &Slot::Name)};
+    }
 };
-TOV_JSON_RECORD(Slot, Id, Name)
 
 struct Record {
     int Zeta = 1;
@@ -136,40 +139,46 @@ struct Record {
     std::vector<int> Gots;
     Slot Main;
     long long Time = -1;
+    static constexpr auto Fields() {
+        using TovFramework::MakeField;
+        return std::tuple{MakeField("Zeta", &Record::Zeta), MakeField("Alpha", &Record::Alpha),
+                          MakeField("Gots", &Record::Gots), MakeField("Main", &Record::Main),
+                          MakeField("Time", &Record::Time)};
+    }
 };
-TOV_JSON_RECORD(Record, Zeta, Alpha, Gots, Main, Time)
 
 }  // namespace JsonRecords
 
-TEST(JsonUtility, WritesFieldsInDeclaredOrder) {
+TEST(RecordJson, WritesFieldsInDeclaredOrder) {
     JsonRecords::Record record;
     record.Gots = {3, 4};
     record.Main.Id = 7;
-    EXPECT_EQ(JsonUtility::ToJson(record),
+    EXPECT_EQ(TovFramework::ToJsonText(record),
               R"({"Zeta":1,"Alpha":"a","Gots":[3,4],"Main":{"Id":7,"Name":"none"},"Time":-1})");
 }
 
-TEST(JsonUtility, ReadingKeepsDefaultsForMissingOrWrongMembers) {
+TEST(RecordJson, MissingMembersKeepDefaultsAndWrongShapesAreRefused) {
     struct Case { const char* text; int zeta; const char* alpha; size_t gots; int mainId; long long time; };
     const Case cases[] = {
         {R"({})", 1, "a", 0, 0, -1},
         {R"({"Alpha":"b","Extra":5})", 1, "b", 0, 0, -1},
-        {R"({"Zeta":"not a number","Gots":[1,2,3],"Time":1700000000000})", 1, "a", 3, 0, 1700000000000},
-        {R"({"Main":{"Id":4},"Gots":"wrong"})", 1, "a", 0, 4, -1},
-        {R"({"Zeta":null,"Main":7})", 1, "a", 0, 0, -1},
+        {R"({"Gots":[1,2,3],"Time":1700000000000})", 1, "a", 3, 0, 1700000000000},
+        {R"({"Main":{"Id":4}})", 1, "a", 0, 4, -1},
     };
     for (const auto& c : cases) {
-        auto record = JsonUtility::ToObject<JsonRecords::Record>(c.text);
-        ASSERT_TRUE(record) << c.text;
-        EXPECT_EQ(record->Zeta, c.zeta) << c.text;
-        EXPECT_EQ(record->Alpha, c.alpha) << c.text;
-        EXPECT_EQ(record->Gots.size(), c.gots) << c.text;
-        EXPECT_EQ(record->Main.Id, c.mainId) << c.text;
-        EXPECT_EQ(record->Main.Name, "none") << c.text;
-        EXPECT_EQ(record->Time, c.time) << c.text;
+        JsonRecords::Record record;
+        ASSERT_TRUE(TovFramework::FromJsonText(c.text, record)) << c.text;
+        EXPECT_EQ(record.Zeta, c.zeta) << c.text;
+        EXPECT_EQ(record.Alpha, c.alpha) << c.text;
+        EXPECT_EQ(record.Gots.size(), c.gots) << c.text;
+        EXPECT_EQ(record.Main.Id, c.mainId) << c.text;
+        EXPECT_EQ(record.Main.Name, "none") << c.text;
+        EXPECT_EQ(record.Time, c.time) << c.text;
     }
-    for (const char* bad : {"", "[1,2]", "{\"Zeta\":", "42"}) {
-        EXPECT_FALSE(JsonUtility::ToObject<JsonRecords::Record>(bad, "UserInfo.LuckyInfo")) << bad;
+    // A record of the wrong shape is damage, so the save falls back to its backup copy.
+    for (const char* bad : {"", "[1,2]", "{\"Zeta\":", "42", R"({"Zeta":"not a number"})", R"({"Gots":"wrong"})"}) {
+        JsonRecords::Record record;
+        EXPECT_FALSE(TovFramework::FromJsonText(bad, record)) << bad;
     }
 }
 
