@@ -14,6 +14,8 @@ Canvas* Graphic::GetCanvas() const {
     return nullptr;
 }
 
+void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
+
 RectTransform& Graphic::Rect() const { return RectTransform::Of(GetGameObject()); }
 
 void Graphic::Configure(const nlohmann::json& fields) {

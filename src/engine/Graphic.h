@@ -38,6 +38,9 @@ public:
     void Configure(const nlohmann::json& fields) override;
 
 protected:
+    // Every graphic lives in a rect; one is added when the object has none.
+    void Awake() override;
+
     Color color = Color::White();
     Material material;
     bool raycastTarget = true;

@@ -243,3 +243,14 @@ TEST_F(PointerRoutingTest, WorldCanvasesFollowTheCameraForDrawingAndTouches) {
     Tap({270, 480});
     EXPECT_EQ(clicks, 2);
 }
+
+TEST_F(PointerRoutingTest, AGraphicWithoutARectGetsOne) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* plain = canvas->GetGameObject().CreateChild("Plain");
+    plain->AddComponent<Image>();
+    int clicks = 0;
+    plain->AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    ASSERT_NE(plain->GetComponent<RectTransform>(), nullptr);
+    Tap(centre);  // the default 100 x 100 rect sits in the canvas's middle
+    EXPECT_EQ(clicks, 1);
+}
