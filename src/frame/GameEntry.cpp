@@ -10,6 +10,9 @@
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ScriptRunner.h"
+#include "explore/ExploreTypes.h"
+#include "board/BoardTypes.h"
+#include "explore/ExploreTypes.h"
 #include "frame/FirstSceneTypes.h"
 #include "frame/FrameKitTypes.h"
 #include "frame/ProcedureLaunch.h"
@@ -26,6 +29,9 @@ bool GameEntry::Start(Engine::Application& app) {
     FirstSceneTypes::Register(app, registry);
     FrameKitTypes::Register(app.Types());
     ProgressionTypes::Register(app.Types());
+    BoardTypes::Register(app.Types());
+    ExploreTypes::Register(app.Types());
+    ExploreTypes::Register(app.Types());
     const std::string asset = TovFramework::AssetUtility::GetSceneAsset(FirstScene);
     const auto file = app.Assets().Resolve(asset);
     const auto text = file ? Engine::Files::ReadAll(*file) : std::nullopt;
