@@ -85,9 +85,13 @@ public:
     static bool OpenArrowObsUnlock(const ArrowLinks& links, ObsType type, int index, float seconds);
     static void OpenArrowPosition(const ArrowLinks& links, Engine::Vec3 position, float seconds);
 
-    // The season's banner and bottom bar from the interface atlas.
+    // The season's banner and bottom bar from the interface atlas; without
+    // arguments, the registry's atlas and the wallet's season (none while
+    // the atlas is not there).
     static std::optional<std::string> GetHeadSprite(const AtlasComponent& atlas, DataTimeType season);
     static std::optional<std::string> GetBottomSprite(const AtlasComponent& atlas, DataTimeType season);
+    static std::optional<std::string> GetHeadSprite();
+    static std::optional<std::string> GetBottomSprite();
 
     // The explore drop flight of a drop's picture to the explore drop target
     // (the zero point when none is set); none when the drop has no picture.

@@ -10,10 +10,13 @@
 #include "explore/IExploreArrows.h"
 #include "frame/AtlasComponent.h"
 #include "frame/GameConstant.h"
+#include "frame/GameManager.h"
 #include "frame/SoundID.h"
 #include "frame/UIExtension.h"
 #include "progression/ArrowTipArgs.h"
 #include "progression/IArrowButtons.h"
+// The registry hides the namespace's name, so it comes last.
+#include "frame/Mossvale.h"
 
 namespace Mossvale {
 
@@ -136,6 +139,25 @@ std::optional<std::string> UIExtension::GetHeadSprite(const AtlasComponent& atla
 
 std::optional<std::string> UIExtension::GetBottomSprite(const AtlasComponent& atlas, DataTimeType season) {
     return SeasonSprite(atlas, GameConstant::UIBottomImage, season);
+}
+
+namespace {
+
+DataTimeType CurrentSeason() {
+    const auto* wallet = Mossvale::GameManager;
+    return wallet ? wallet->DataTimeType : DataTimeType::Normal;
+}
+
+}  // namespace
+
+std::optional<std::string> UIExtension::GetHeadSprite() {
+    const auto* atlas = Mossvale::Atlas;
+    return atlas ? GetHeadSprite(*atlas, CurrentSeason()) : std::nullopt;
+}
+
+std::optional<std::string> UIExtension::GetBottomSprite() {
+    const auto* atlas = Mossvale::Atlas;
+    return atlas ? GetBottomSprite(*atlas, CurrentSeason()) : std::nullopt;
 }
 
 std::optional<int> UIExtension::OpenExploreDropForm(TovFramework::UIManager& ui, const ArrowLinks& links,

@@ -16,6 +16,7 @@
 #include "frame/UIExtension.h"
 #include "progression/ArrowTipArgs.h"
 #include "progression/IArrowButtons.h"
+#include "frame/Mossvale.h"
 
 using namespace Mossvale;
 using BoardTest::GridKit;
@@ -231,6 +232,12 @@ TEST_F(ArrowTest, SeasonSkinsComeFromTheInterfaceAtlas) {
     EXPECT_EQ(UIExtension::GetHeadSprite(*atlas, DataTimeType::Normal), "UI_banner");
     EXPECT_EQ(UIExtension::GetBottomSprite(*atlas, DataTimeType::Normal), "UI_Bottom");
     EXPECT_EQ(UIExtension::GetBottomSprite(*atlas, DataTimeType::Saint), std::nullopt) << "missing sprite";
+
+    EXPECT_EQ(UIExtension::GetHeadSprite(), std::nullopt) << "no atlas in the registry";
+    Mossvale::Mossvale::Atlas = atlas;
+    EXPECT_EQ(UIExtension::GetHeadSprite(), "UI_banner") << "no wallet: the plain season";
+    EXPECT_EQ(UIExtension::GetBottomSprite(), "UI_Bottom");
+    Mossvale::Mossvale::Atlas = nullptr;
 }
 
 TEST_F(ArrowTest, AnExploreDropFliesItsPictureToTheDropTargetOrShowsNothing) {
