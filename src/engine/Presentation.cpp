@@ -1,5 +1,7 @@
 #include "engine/Presentation.h"
 
+#include <cstdio>
+
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -129,6 +131,30 @@ void Presentation::AddLocators(ScriptRunner& runner, Application& app) {
         for (GameObject* o = object; o && !canvas; o = o->Parent()) canvas = o->GetComponent<Canvas>();
         if (!canvas) return std::nullopt;
         return canvas->WorldToScreen(rect->WorldCenter());
+    });
+    runner.AddProbe("text", [&app](const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (args.size() != 1) return std::nullopt;
+        GameObject* object = app.GetWorld().Find(args[0]);
+        auto* text = object ? object->GetComponent<Text>() : nullptr;
+        if (!text) return std::nullopt;
+        return text->GetText();
+    });
+    runner.AddProbe("sprite", [&app](const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (args.size() != 1) return std::nullopt;
+        GameObject* object = app.GetWorld().Find(args[0]);
+        if (!object) return std::nullopt;
+        if (auto* image = object->GetComponent<Image>()) return image->Sprite();
+        if (auto* sprite = object->GetComponent<SpriteRenderer>()) return sprite->Sprite();
+        return std::nullopt;
+    });
+    runner.AddProbe("position", [&app](const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (args.size() != 1) return std::nullopt;
+        GameObject* object = app.GetWorld().Find(args[0]);
+        if (!object) return std::nullopt;
+        const Vec3 p = object->GetTransform().Position();
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.2f,%.2f", p.x, p.y);
+        return std::string(buffer);
     });
     runner.AddLocator("world", [&app](const std::vector<std::string>& args) -> std::optional<Vec2> {
         if (args.size() != 2) return std::nullopt;

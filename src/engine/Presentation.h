@@ -35,8 +35,9 @@ public:
     static Presentation* Of(const World& world);
     // The type names templates use: "Camera", "SpriteRenderer", "Canvas", ...
     static void RegisterTypes(TypeRegistry& types);
-    // "ui Path/To/Object" (the centre of a UI object) and "world X Y" (a
-    // world point through the main camera).
+    // Locators "ui Path/To/Object" (the centre of a UI object) and "world X Y"
+    // (a world point through the main camera); probes "text PATH", "sprite
+    // PATH" and "position PATH" (world x,y to two decimals).
     static void AddLocators(ScriptRunner& runner, Application& app);
 
     Application& App() const { return *app; }

@@ -27,8 +27,11 @@ TEST_F(DemoRunTest, AScriptTapsTheFormAndDragsAPieceThenTheShotIsWritten) {
                "wait 0.2\n"
                "expect object-active DemoForm/Panel/Button\n"
                "tap ui DemoForm/Panel/Button\n"
+               "expect text DemoForm/Panel/Button/Text == \"Tapped 1\"\n"
                "drag world -2.4 -1.4 to world 0 0 over 0.3\n"
-               "wait 0.5\n";
+               "wait 0.5\n"
+               "expect position Board/Plant_1_2 == 0.00,0.00\n"
+               "expect sprite Board/Plant_1_2 == Plant_1_2\n";
     }
     const auto shot = folder / "demo.png";
     ASSERT_EQ(Run("--script \"" + script.string() + "\" --screenshot \"" + shot.string() + "\""), 0);
