@@ -12,7 +12,6 @@
 #include "engine/ScriptRunner.h"
 #include "explore/ExploreTypes.h"
 #include "board/BoardTypes.h"
-#include "explore/ExploreTypes.h"
 #include "frame/FirstSceneTypes.h"
 #include "frame/FrameKitTypes.h"
 #include "frame/ProcedureLaunch.h"
@@ -30,7 +29,6 @@ bool GameEntry::Start(Engine::Application& app) {
     FrameKitTypes::Register(app.Types());
     ProgressionTypes::Register(app.Types());
     BoardTypes::Register(app.Types());
-    ExploreTypes::Register(app.Types());
     ExploreTypes::Register(app.Types());
     const std::string asset = TovFramework::AssetUtility::GetSceneAsset(FirstScene);
     const auto file = app.Assets().Resolve(asset);
