@@ -128,6 +128,9 @@ ArtImage ArtPainter::Paint(const ArtRecipe& recipe, int width, int height, bool 
     const float rim = 0.12f * static_cast<float>(std::min(image.width, image.height)) /
                       static_cast<float>(std::max(image.width, image.height)) + 0.02f;
     constexpr int S = 3;  // samples per pixel side
+    const bool boxy = recipe.shape == ArtShape::Rounded || recipe.shape == ArtShape::Crate;
+    const float shortSide = static_cast<float>(std::min(image.width, image.height));
+    const float ax = static_cast<float>(image.width) / shortSide, ay = static_cast<float>(image.height) / shortSide;
     for (int py = 0; py < image.height; ++py) {
         for (int px = 0; px < image.width; ++px) {
             float r = 0, g = 0, b = 0, a = 0;
@@ -135,9 +138,18 @@ ArtImage ArtPainter::Paint(const ArtRecipe& recipe, int width, int height, bool 
                 for (int sx = 0; sx < S; ++sx) {
                     const float x = ((static_cast<float>(px) + (sx + 0.5f) / S) / static_cast<float>(image.width)) * 2 - 1;
                     const float y = 1 - ((static_cast<float>(py) + (sy + 0.5f) / S) / static_cast<float>(image.height)) * 2;
-                    if (!Inside(recipe.shape, x, y)) continue;
-                    const float k = 1 + rim;
-                    const bool inner = Inside(recipe.shape, x * k, y * k);
+                    bool outer = false, inner = false;
+                    if (boxy) {
+                        // Panels and buttons keep round corners of one radius however wide they are.
+                        const float px = x * ax, py = y * ay, r = 0.32f * (recipe.shape == ArtShape::Rounded ? 1.0f : 0.3f);
+                        outer = InRounded(px, py, ax * 0.96f, ay * 0.96f, r);
+                        inner = InRounded(px, py, ax * 0.96f - 0.08f, ay * 0.96f - 0.08f, std::max(0.02f, r - 0.08f));
+                    } else {
+                        outer = Inside(recipe.shape, x, y);
+                        const float k = 1 + rim;
+                        inner = Inside(recipe.shape, x * k, y * k);
+                    }
+                    if (!outer) continue;
                     Color c = inner ? Mix(dark, light, (y + 1) / 2) : edge;
                     if (inner && recipe.shape == ArtShape::Coin && !InCircle(x, y, 0, 0, 0.7f) && InCircle(x, y, 0, 0, 0.78f)) c = edge;
                     if (inner && recipe.shape == ArtShape::Crate && (std::abs(x - y) < 0.12f || std::abs(x + y) < 0.12f)) c = Mix(edge, body, 0.4f);
