@@ -240,6 +240,8 @@ void InputManager::SetCanTouch(bool enable) {
 void InputManager::SetTouchController(TouchController* touch) {
     touchController = touch;
     mCamera = touch ? touch->Camera : nullptr;
+    if (mCamera && pendingCameraPos) mCamera->GetTransform().SetPosition(*pendingCameraPos);
+    pendingCameraPos.reset();
 }
 
 void InputManager::SetZoom(float size, float time) {
@@ -263,7 +265,11 @@ void InputManager::ResetCameraPos() {
 }
 
 void InputManager::SetCameraPos(float x, float y) {
-    if (mCamera) mCamera->GetTransform().SetPosition({x, y, 0});
+    if (mCamera) {
+        mCamera->GetTransform().SetPosition({x, y, 0});
+    } else {
+        pendingCameraPos = Engine::Vec3{x, y, 0};  // the island's camera starts a frame after the game does
+    }
 }
 
 Engine::Vec3 InputManager::CameraPos() const {

@@ -3,6 +3,7 @@
 // decision on release (tap, put back, merge, move with push aside, feeding a
 // palace, return). Also owns the board camera's position helpers.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "board/IInputManager.h"
@@ -92,6 +93,7 @@ private:
     void StartMerge();
 
     Links links;
+    std::optional<Engine::Vec3> pendingCameraPos;
 };
 
 }  // namespace Mossvale

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ScriptRunner.h"
+#include "board/BoardProbes.h"
 #include "board/BoardTypes.h"
 #include "explore/ExploreTypes.h"
 #include "frame/FirstSceneTypes.h"
@@ -56,6 +57,7 @@ bool GameEntry::Start(Engine::Application& app) {
 
 void GameEntry::AddScriptProbes(Engine::Application& app, Engine::ScriptRunner& runner) {
     StartupProbes::Add(app, runner);
+    BoardProbes::Add(app, runner);
 }
 
 int GameEntry::ExitCode(const Engine::Application&) { return StartupProbes::Failure().empty() ? 0 : StartupFailedExitCode; }

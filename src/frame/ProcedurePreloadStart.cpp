@@ -83,6 +83,10 @@ void LinkBoard(Engine::Application& app) {
         return camera->GetTransform().Position();
     };
     links.addPauseHandler = AddPauseHandler;
+    links.taskManager = Managers::TaskManager;
+    links.badgeManager = Managers::BadgeManager;
+    links.sugerManager = Managers::SugerManager;
+    links.inputManager = Managers::InputManager;
     Managers::MapManager->SetLinks(std::move(links));
 }
 

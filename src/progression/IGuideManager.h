@@ -21,7 +21,8 @@ public:
     virtual void First() {}
     // A touch that went down on a piece while the tutorial runs: the step
     // decides what the piece does; true when the step lets it be dragged.
-    virtual bool TouchBox(BoxEntity& piece) { (void)piece; return false; }
+    // The base asks for no step, so every piece may be dragged.
+    virtual bool TouchBox(BoxEntity& piece) { (void)piece; return true; }
 };
 
 }  // namespace Mossvale

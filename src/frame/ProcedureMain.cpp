@@ -1,0 +1,59 @@
+#include "frame/ProcedureMain.h"
+
+#include "board/InputManager.h"
+#include "engine/Log.h"
+#include "frame/GameManager.h"
+#include "frame/PrecedureChangeScene.h"
+#include "tov/ProcedureManager.h"
+#include "frame/Mossvale.h"
+
+namespace Mossvale {
+
+void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
+    exploreIndex = 0;
+    activityId = 0;
+    preload = procedures.GetBool("ProcedurePreload");
+    InputManager* input = Mossvale::InputManager;
+    if (preload) {
+        if (input) input->SetCanTouch(true);
+        if (Mossvale::GameManager) Mossvale::GameManager->GameStart();
+        return;
+    }
+    if (input) {
+        input->ResetCameraPos();
+        input->SetCanTouch(true);
+    }
+}
+
+void ProcedureMain::OnUpdate(TovFramework::ProcedureManager& procedures, float, float) {
+    int next = 0;
+    if (activityId > 0) {
+        next = activityId + 1;
+    } else if (exploreIndex > 0) {
+        next = PrecedureChangeScene::ExploreSceneId;
+    } else {
+        return;
+    }
+    procedures.SetInt("ProcedurePreScene", PrecedureChangeScene::MainSceneId);
+    procedures.SetInt("ProcedureNextScene", next);
+    if (activityId > 0) {
+        activityId = 0;
+    } else {
+        exploreIndex = 0;
+    }
+    if (!procedures.HasProcedure<PrecedureChangeScene>()) {
+        Engine::Log::Error("No scene change to take the player to scene " + std::to_string(next) +
+                           "; the island stays.");
+        return;
+    }
+    procedures.ChangeState<PrecedureChangeScene>();
+}
+
+void ProcedureMain::OnLeave(TovFramework::ProcedureManager&, bool) {
+    if (InputManager* input = Mossvale::InputManager) {
+        input->SetCurCameraPos();
+        input->SetCanTouch(false);
+    }
+}
+
+}  // namespace Mossvale
