@@ -76,6 +76,25 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     return owned;
 }
 
+int GameObject::GetSiblingIndex() const {
+    const auto& list = parent ? parent->children : world.roots;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent ? parent->children : world.roots;
+    const int from = GetSiblingIndex();
+    if (from < 0) return;
+    const int last = static_cast<int>(list.size()) - 1;
+    const int to = (index < 0 || index > last) ? last : index;
+    auto self = std::move(list[static_cast<size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(self));
+}
+
 GameObject* GameObject::CreateChild(std::string childName) { return world.CreateObject(std::move(childName), this); }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -47,6 +47,11 @@ public:
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
     GameObject* CreateChild(std::string childName);
+    // Order among siblings (or roots): later siblings draw and take pointers on top.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
     // A descendant by a "A/B/C" path of child names.
     GameObject* Find(std::string_view path) const;
     std::string Path() const;

@@ -60,7 +60,8 @@ void Image::Configure(const nlohmann::json& fields) {
     sprite = ReadString(fields, "sprite", sprite);
     static const char* types[] = {"Simple", "Sliced", "Tiled", "Filled"};
     static const char* methods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
-    const std::string t = ReadString(fields, "type", "");
+    // "type" names the component in a template record, so the image kind is "imageType".
+    const std::string t = ReadString(fields, "imageType", "");
     for (int i = 0; i < 4; ++i) {
         if (t == types[i]) type = static_cast<Type>(i);
     }

@@ -139,3 +139,25 @@ TEST_F(SceneObjectTest, UnloadingASceneDestroysOnlyItsRoots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneObjectTest, SiblingOrderMovesWithinTheParentAndAmongRoots) {
+    auto* panel = World().CreateObject("Panel");
+    auto* a = panel->CreateChild("A");
+    auto* b = panel->CreateChild("B");
+    auto* c = panel->CreateChild("C");
+    a->SetAsLastSibling();
+    EXPECT_EQ(a->GetSiblingIndex(), 2);
+    EXPECT_EQ(b->GetSiblingIndex(), 0);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(panel->Children()[0].get(), c);
+    b->SetSiblingIndex(99);
+    EXPECT_EQ(panel->Children()[2].get(), b);
+    auto* other = World().CreateObject("Other");
+    panel->SetAsLastSibling();
+    EXPECT_EQ(World().Roots().back().get(), panel);
+    EXPECT_EQ(other->GetSiblingIndex(), 0);
+}
+
+}  // namespace

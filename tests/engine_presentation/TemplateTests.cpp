@@ -24,7 +24,8 @@ TEST_F(TemplateTest, RecordsConfigureUiAndWorldComponents) {
         {"name": "Buy", "components": [
            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
             "sizeDelta": [300, 120], "anchoredPosition": [40, 60]},
-           {"type": "Image", "sprite": "UI_Button_1", "color": "#ff8000", "material": "UIGray"},
+           {"type": "Image", "sprite": "UI_Button_1", "color": "#ff8000", "material": "UIGray",
+            "imageType": "Filled", "fillMethod": "Vertical", "fillAmount": 0.25},
            {"type": "Button", "transition": "None"}],
          "children": [{"name": "Label", "components": [
            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -45,6 +46,8 @@ TEST_F(TemplateTest, RecordsConfigureUiAndWorldComponents) {
     EXPECT_FLOAT_EQ(root->GetComponent<CanvasScaler>()->MatchWidthOrHeight(), 1);
     auto* image = root->Find("Buy")->GetComponent<Image>();
     EXPECT_EQ(image->Sprite(), "UI_Button_1");
+    EXPECT_EQ(image->GetType(), Image::Type::Filled);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.25f);
     EXPECT_FLOAT_EQ(image->GetMaterial().GrayScale(), 1);
     EXPECT_NEAR(image->GetColor().g, 128.0f / 255, 1e-5);
     EXPECT_EQ(root->Find("Buy")->GetComponent<Button>()->GetTransition(), Selectable::Transition::None);
