@@ -53,6 +53,22 @@ TweenPtr Value(GameObject& object, const void* target, float duration, T to, Get
         [s, set](float e, int loop) { set(s->from + (s->end - s->from) * (e + static_cast<float>(loop))); });
 }
 
+// One axis of the world or local position, leaving the others where they are.
+TweenPtr MoveAxis(Transform& t, float to, float d, bool local, float Vec3::*axis) {
+    Transform* tr = &t;
+    return Value(
+        t.GetGameObject(), &t, d, to, [tr, local, axis] { return (local ? tr->LocalPosition() : tr->Position()).*axis; },
+        [tr, local, axis](float v) {
+            Vec3 p = local ? tr->LocalPosition() : tr->Position();
+            p.*axis = v;
+            if (local) {
+                tr->SetLocalPosition(p);
+            } else {
+                tr->SetPosition(p);
+            }
+        });
+}
+
 // Decaying swing used by punches: 0 at both ends.
 float Punch(float t, int vibrato, float elasticity) {
     const float swing = std::sin(t * Pi * static_cast<float>(std::max(1, vibrato)));
@@ -149,41 +165,10 @@ TweenPtr Tweens::LocalMove(Transform& t, Vec3 to, float d) {
                  [tr](Vec3 v) { tr->SetLocalPosition(v); });
 }
 
-TweenPtr Tweens::MoveX(Transform& t, float to, float d) {
-    Transform* tr = &t;
-    return Value(t.GetGameObject(), &t, d, to, [tr] { return tr->Position().x; }, [tr](float v) {
-        Vec3 p = tr->Position();
-        p.x = v;
-        tr->SetPosition(p);
-    });
-}
-
-TweenPtr Tweens::MoveY(Transform& t, float to, float d) {
-    Transform* tr = &t;
-    return Value(t.GetGameObject(), &t, d, to, [tr] { return tr->Position().y; }, [tr](float v) {
-        Vec3 p = tr->Position();
-        p.y = v;
-        tr->SetPosition(p);
-    });
-}
-
-TweenPtr Tweens::LocalMoveX(Transform& t, float to, float d) {
-    Transform* tr = &t;
-    return Value(t.GetGameObject(), &t, d, to, [tr] { return tr->LocalPosition().x; }, [tr](float v) {
-        Vec3 p = tr->LocalPosition();
-        p.x = v;
-        tr->SetLocalPosition(p);
-    });
-}
-
-TweenPtr Tweens::LocalMoveY(Transform& t, float to, float d) {
-    Transform* tr = &t;
-    return Value(t.GetGameObject(), &t, d, to, [tr] { return tr->LocalPosition().y; }, [tr](float v) {
-        Vec3 p = tr->LocalPosition();
-        p.y = v;
-        tr->SetLocalPosition(p);
-    });
-}
+TweenPtr Tweens::MoveX(Transform& t, float to, float d) { return MoveAxis(t, to, d, false, &Vec3::x); }
+TweenPtr Tweens::MoveY(Transform& t, float to, float d) { return MoveAxis(t, to, d, false, &Vec3::y); }
+TweenPtr Tweens::LocalMoveX(Transform& t, float to, float d) { return MoveAxis(t, to, d, true, &Vec3::x); }
+TweenPtr Tweens::LocalMoveY(Transform& t, float to, float d) { return MoveAxis(t, to, d, true, &Vec3::y); }
 
 TweenPtr Tweens::Scale(Transform& t, Vec3 to, float d) {
     Transform* tr = &t;
