@@ -14,6 +14,16 @@ namespace {
 
 class IslandMerge : public StartupFixture {
 protected:
+    // The game's save store goes with the game; later tests must not write through it.
+    void TearDown() override {
+        runner.reset();
+        app.reset();
+        Mossvale::UserInfo::Init(Nothing());
+    }
+    static TovFramework::SettingComponent& Nothing() {
+        static TovFramework::SettingComponent nothing;  // no file behind it
+        return nothing;
+    }
     // A save past the tutorial with three huts in the first area and the
     // camera over them.
     void SeedSave() {
@@ -31,8 +41,7 @@ protected:
         Mossvale::UserInfo::CurBoxInfo().Boxs = {{16, 6, 1301, 0, 0, 0}, {17, 6, 1301, 0, 0, 0}, {18, 9, 1301, 0, 0, 0}};
         Mossvale::UserInfo::SaveBoxInfo();
         store.Save();
-        static TovFramework::SettingComponent nothing;
-        Mossvale::UserInfo::Init(nothing);
+        Mossvale::UserInfo::Init(Nothing());
     }
     void BootToIsland() {
         Boot();
