@@ -3,6 +3,7 @@
 // scene with its music.
 #include "activity/ActivityManager.h"
 #include "board/InputManager.h"
+#include "board/IslandView.h"
 #include "board/MapManager.h"
 #include "board/WuiManager.h"
 #include "engine/Application.h"
@@ -122,6 +123,7 @@ void ProcedurePreload::InitManagers() {
     run("MapManager", Managers::MapManager, [this](MapManager& board) {
         LinkBoard(app);
         board.Init();
+        IslandView::Show(app.GetWorld(), board, Game::Entity);  // the island's ground and clouds
     });
 }
 
