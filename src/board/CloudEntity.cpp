@@ -33,6 +33,9 @@ void CloudEntity::OnHide(bool isShutdown, const std::any& userData) {
 
 void CloudEntity::SetShow() {
     if (island && spriteRenderer) spriteRenderer->SetSprite(island->RandomCloud());
+    // Mirroring every other cloud in a fixed pattern keeps the cover from
+    // looking like rows of one stamp.
+    if (spriteRenderer) spriteRenderer->SetFlipX(((cloudData->Row() * 3 + cloudData->Col() * 5) & 2) != 0);
     if (island) island->SetCloudEntity(*this);
     if (cloudData->Level() < FirstTintedLevel) return;
     if (cloudData->State() == CloudData::NextArea) Tou();
