@@ -66,14 +66,7 @@ Presentation& Presentation::Install(Application& app) {
     return *hub;
 }
 
-Presentation* Presentation::Of(const World& world) {
-    for (const auto& root : world.Roots()) {
-        if (root->Name() == RootName && !root->IsDestroyed()) {
-            if (auto* hub = root->GetComponent<Presentation>()) return hub;
-        }
-    }
-    return nullptr;
-}
+Presentation* Presentation::Of(const World& world) { return world.FindRootComponent<Presentation>(); }
 
 Vec2 Presentation::ScreenSize() const { return app ? app->GetBackend().ScreenSize() : Vec2{540, 960}; }
 Rect Presentation::SafeArea() const {

@@ -7,10 +7,7 @@
 namespace Engine {
 
 TweenManager& TweenManager::Of(World& world) {
-    for (const auto& root : world.Roots()) {
-        if (root->IsDestroyed()) continue;
-        if (auto* m = root->GetComponent<TweenManager>()) return *m;
-    }
+    if (auto* m = world.FindRootComponent<TweenManager>()) return *m;
     return *world.CreateObject("[Tweens]")->AddComponent<TweenManager>();
 }
 

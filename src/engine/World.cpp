@@ -31,12 +31,14 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyRequested) return;
     object->MarkDestroyed();
+    std::erase_if(rootComponents, [](const auto& entry) { return entry.second->GetGameObject().IsDestroyed(); });
     pendingObjects.push_back(object);
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->destroyed) return;
     component->destroyed = true;
+    std::erase_if(rootComponents, [component](const auto& entry) { return entry.second == component; });
     pendingComponents.push_back(component);
 }
 
@@ -104,6 +106,7 @@ void World::FinishComponent(Component* component) {
     scheduler.CancelInvoke(component, nullptr);
     auto it = std::find(components.begin(), components.end(), component);
     if (it != components.end()) *it = nullptr;
+    std::erase_if(rootComponents, [component](const auto& entry) { return entry.second == component; });
 }
 
 void World::DestroyNow(GameObject* object) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,22 @@ public:
     // "Root/Child/Grandchild"; the first name is a root's.
     GameObject* Find(std::string_view path) const;
     size_t ComponentCount() const;
+    // The first live component of type T on a root object: the world's
+    // services (the tween manager, the presentation hub). Remembered until
+    // that component goes, so per-frame lookups cost no scan.
+    template <class T>
+    T* FindRootComponent() const {
+        auto it = rootComponents.find(std::type_index(typeid(T)));
+        if (it != rootComponents.end()) return static_cast<T*>(it->second);
+        for (const auto& root : roots) {
+            if (root->IsDestroyed()) continue;
+            if (T* found = root->GetComponent<T>()) {
+                rootComponents[std::type_index(typeid(T))] = found;
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     void Tick();
 
@@ -58,6 +76,7 @@ private:
     std::vector<GameObject*> pendingObjects;
     std::vector<Component*> pendingComponents;
     bool tearingDown = false;
+    mutable std::unordered_map<std::type_index, Component*> rootComponents;
 };
 
 }  // namespace Engine

@@ -161,3 +161,20 @@ TEST_F(SceneObjectTest, SiblingOrderMovesWithinTheParentAndAmongRoots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneObjectTest, RootComponentLookupsForgetDestroyedServices) {
+    EXPECT_EQ(World().FindRootComponent<HookLog>(), nullptr);
+    auto* first = World().CreateObject("First")->AddComponent<HookLog>();
+    World().CreateObject("Child", World().Find("First"))->AddComponent<HookLog>();
+    auto* second = World().CreateObject("Second")->AddComponent<HookLog>();
+    EXPECT_EQ(World().FindRootComponent<HookLog>(), first);
+    World().Destroy(&first->GetGameObject());
+    EXPECT_EQ(World().FindRootComponent<HookLog>(), second);  // at once, before the end of the frame
+    Frames(1);
+    World().Destroy(second);
+    EXPECT_EQ(World().FindRootComponent<HookLog>(), nullptr);
+}
+
+}  // namespace
