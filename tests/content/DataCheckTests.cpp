@@ -107,6 +107,12 @@ TEST_F(DataCheckTest, NamesEveryKindOfDamage) {
         {"a toast missing from one language",
          [&](const fs::path& folder) { Edit(folder / "Localization" / "French" / "Dictionaries" / "Default.xml", "Key=\"NoSpace\"", "Key=\"NoSpaceX\""); },
          "no text for 'NoSpace'"},
+        {"a built-in text repeated in the loaded dictionary",
+         [&](const fs::path& folder) {
+             Edit(folder / "Localization" / "English" / "Dictionaries" / "Default.xml", "Key=\"NoSpace\"",
+                  "Key=\"Splash.Start\"");
+         },
+         "key 'Splash.Start' is also in the English \"Default\" dictionary"},
         {"a form text with no dictionary entry",
          [&](const fs::path& folder) {
              fs::create_directories(folder / "UI" / "UIForms");

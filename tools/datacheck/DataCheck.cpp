@@ -145,6 +145,24 @@ void DataCheck::LoadDictionaries() {
         }
         if (!found) Problem(path.string(), std::string("no dictionary for ") + language);
     }
+    // The built-in dictionary is parsed first at launch; a key in both would
+    // change meaning once "Default" loads.
+    const auto builtIn = root / "Configs" / "DefaultDictionary.xml";
+    auto builtInText = Engine::Files::ReadAll(builtIn);
+    pugi::xml_document builtInDoc;
+    if (!builtInText || !builtInDoc.load_string(builtInText->c_str())) {
+        Problem(builtIn.string(), "the built-in dictionary does not load");
+        return;
+    }
+    for (auto dictionary : builtInDoc.child("Dictionaries").children("Dictionary")) {
+        const std::string language = dictionary.attribute("Language").value();
+        for (auto entry : dictionary.children("String")) {
+            const std::string key = entry.attribute("Key").value();
+            if (dictionaries[language].contains(key)) {
+                Problem(builtIn.string(), "key '" + key + "' is also in the " + language + " \"Default\" dictionary");
+            }
+        }
+    }
 }
 
 void DataCheck::LoadTemplates() {
