@@ -256,28 +256,32 @@ void ProcedurePreload::LoadBoxColliderInfo() {
               });
 }
 
-// The animal, activity-animal and portal templates: the board takes them
-// once its animals and portals are built; until then their arrival is all
-// start-up needs.
+// The animal, activity-animal and portal templates, handed to the board by id.
 void ProcedurePreload::LoadTemplates() {
-    auto present = [](const TovFramework::LoadedAsset& asset, std::string& error) {
-        if (asset.Template()) return true;
-        error = "not an object template";
-        return false;
+    using Setter = void (MapManager::*)(int, Engine::ObjectTemplate);
+    auto handTo = [](Setter set, int id) {
+        return [set, id](const TovFramework::LoadedAsset& asset, std::string& error) {
+            if (!asset.Template()) {
+                error = "not an object template";
+                return false;
+            }
+            if (Managers::MapManager) (Managers::MapManager->*set)(id, *asset.Template());
+            return true;
+        };
     };
     const std::string extension(TovFramework::AssetUtility::TemplateExtension);
     for (int i = 1; i <= GameConstant::AnimalNum; ++i) {
         LoadAsset("animalData" + std::to_string(i),
                   "Assets/GameMain/Animal/" + std::string(GameConstant::AnimalNames[i - 1]) + extension,
-                  TovFramework::AssetType::Template, present);
+                  TovFramework::AssetType::Template, handTo(&MapManager::SetAnimalData, i));
     }
     for (int id : ActivityAnimalIds) {
         LoadAsset("activityData" + std::to_string(id), GameConstant::GetAnimalData(id),
-                  TovFramework::AssetType::Template, present);
+                  TovFramework::AssetType::Template, handTo(&MapManager::SetActivityData, id));
     }
     for (int i = 1; i <= 2; ++i) {
         LoadAsset("activityEnter" + std::to_string(i), GameConstant::GetPrefabs("ZonesPortal_" + std::to_string(i)),
-                  TovFramework::AssetType::Template, present);
+                  TovFramework::AssetType::Template, handTo(&MapManager::SetActivityEnter, i));
     }
 }
 
