@@ -60,6 +60,8 @@ public:
     virtual void Click();
     // The ids this piece hands out when it pays its rewards; none in the base.
     virtual void GetReward(std::vector<int>& rewards) { (void)rewards; }
+    // An animal moves on to its next state (its order); other pieces have none.
+    virtual void ChangeState() {}
     // The long press of subscribers: started after 0.3 s, fired after 0.8 s,
     // cancelled when the finger strays or lifts in between.
     virtual void LongPress() {}

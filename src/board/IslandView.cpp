@@ -64,6 +64,8 @@ IslandView& IslandView::Show(Engine::World& world, MapManager& board, TovFramewo
     auto* view = world.CreateObject(ObjectName)->AddComponent<IslandView>();
     if (auto* hub = Engine::Presentation::Of(world)) view->random = &hub->App().GetRandom();
     view->BuildGround(board);
+    view->board = &board;
+    board.SetIslandView(view);
     if (entities) view->ShowClouds(board, *entities);
     return *view;
 }
@@ -142,6 +144,7 @@ const std::vector<CloudEntity*>& IslandView::CloudsOf(int area) const {
 }
 
 void IslandView::OnDestroy() {
+    if (board) board->SetIslandView(nullptr);
     for (auto& [area, clouds] : cloudEntity) {
         for (CloudEntity* cloud : clouds) cloud->SetIsland(nullptr);
     }

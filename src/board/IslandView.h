@@ -60,6 +60,7 @@ private:
                    std::optional<Engine::Vec2> size);
 
     Engine::Random* random = nullptr;
+    MapManager* board = nullptr;  // told when the view goes, so it stops reaching the clouds
     std::map<int, std::vector<CloudEntity*>> cloudEntity;
 };
 

@@ -35,6 +35,7 @@ class EntityManager;
 namespace Mossvale {
 
 class BoxEntity;
+class CloudEntity;
 class CountManager;
 class DRBox;
 class DRCastle;
@@ -44,6 +45,8 @@ class ISoundExtension;
 class ISugerManager;
 class ITaskManager;
 class InputManager;
+class IslandView;
+class WitchEntity;
 
 // A cloud over one locked tile, as the board build places it.
 struct CloudPlace {
@@ -177,6 +180,30 @@ public:
     // pieces appear.
     Engine::Routine MergeSame(std::vector<MapTile*> mapTiles, BoxEntity* boxEntity);
 
+    // The animal entity's own answers; nothing (logged) for an animal never shown.
+    void ChangeAnimalState(int id);
+    std::vector<int> GetAnimalReward(int id);
+    void SetWitchEntity(WitchEntity* entity) { witchEntity = entity; }
+    WitchEntity* GetWitchEntity() const { return witchEntity; }
+
+    // Clouds (MapManagerClouds.cpp). The live clouds are the island view's;
+    // without a view only the tiles and the cloud records change.
+    void SetIslandView(IslandView* view) { islandView = view; }
+    // Lifts the clouds of area `tile` and opens its tiles.
+    void HideCloud(int tile);
+    // Tints the clouds of the next area to open.
+    void TouClouds();
+    // Brings in a special land's pieces, clouded, once enough areas are open.
+    void ShowLockLand();
+    void SetCloudEntity(CloudEntity& cloud);
+    std::string RandomCloud();
+
+    // Tutorial lessons (MapManagerTutorial.cpp): pieces laid on the tutorial's cells.
+    void ShowMergeKey();
+    void ShowPaddy1();
+    void ShowPaddy2();
+    void ShowPaddy3();
+
     // Saving.
     void SaveBoxInfo();
     void SaveMap();
@@ -215,6 +242,8 @@ private:
     std::map<int, Engine::ObjectTemplate> activityDatas;
     std::map<int, Engine::ObjectTemplate> activityObjects;
     int witchStage = 0;
+    WitchEntity* witchEntity = nullptr;
+    IslandView* islandView = nullptr;
     int attackAdd = 100;
     bool pauseSubscribed = false;
     IGuideManager baseGuide;

@@ -2,6 +2,9 @@
 // game. The base reads the saved step and starts nothing.
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "frame/UserInfo.h"
 
 namespace Mossvale {
@@ -12,6 +15,12 @@ class IGuideManager {
 public:
     // The step from which the tutorial counts as finished.
     static constexpr int DoneStep = 32;
+    using Cell = std::pair<int, int>;  // (row, column) on the main island
+    // Where the tutorial's merge lessons lay their pieces.
+    static constexpr std::array<Cell, 3> KeyPos{{{15, 5}, {16, 7}, {15, 6}}};
+    static constexpr std::array<Cell, 3> Paddy1{{{17, 4}, {19, 5}, {20, 6}}};
+    static constexpr std::array<Cell, 4> Paddy2{{{18, 7}, {17, 7}, {17, 6}, {16, 7}}};
+    static constexpr std::array<Cell, 1> Paddy3{{{14, 6}}};
 
     virtual ~IGuideManager() = default;
 

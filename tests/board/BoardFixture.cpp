@@ -23,6 +23,7 @@ const RowSpec rowSpecs[] = {
     {4505, Mossvale::BoxType::Key},      {1701, Mossvale::BoxType::Palace},   {2701, Mossvale::BoxType::Palace},
     {20001, Mossvale::BoxType::TreasureBox}, {11001, Mossvale::BoxType::ActivityRes}, {22001, Mossvale::BoxType::Money},
     {1601, Mossvale::BoxType::Food},     {23001, Mossvale::BoxType::Attack},
+    {1501, Mossvale::BoxType::Key},      {1202, Mossvale::BoxType::Plant},    {1203, Mossvale::BoxType::Plant},
     {77777, Mossvale::BoxType::Resource},  // a row without an outline
 };
 

@@ -1,0 +1,28 @@
+#include "board/MapManager.h"
+
+namespace Mossvale {
+
+namespace {
+
+template <std::size_t N>
+void Lay(MapManager& board, int id, const std::array<IGuideManager::Cell, N>& cells) {
+    for (const auto& [row, col] : cells) {
+        if (auto data = board.CreateBoxData(id, row, col, BoxData::ShowOnTile, true, 0)) board.ShowBox(data);
+    }
+}
+
+}  // namespace
+
+void MapManager::ShowMergeKey() { Lay(*this, 1501, IGuideManager::KeyPos); }
+
+void MapManager::ShowPaddy1() {
+    Lay(*this, 1201, IGuideManager::Paddy1);
+    ShowPaddy2();
+    ShowPaddy3();
+}
+
+void MapManager::ShowPaddy2() { Lay(*this, 1202, IGuideManager::Paddy2); }
+
+void MapManager::ShowPaddy3() { Lay(*this, 1203, IGuideManager::Paddy3); }
+
+}  // namespace Mossvale
