@@ -1,13 +1,43 @@
-// The three-day activity islands. Until they are built no activity is chosen.
+// The three-day activity islands, as far as the scene change and the
+// activity procedure drive them: the layout and outlines handed in by the
+// scene change, the current activity, and the steps of entering and
+// leaving. The activity board itself is not built yet.
 #pragma once
-#include "engine/Component.h"
+#include <map>
+#include <optional>
+#include <vector>
+
 #include "activity/IActivityManager.h"
+#include "board/BoxColliderInfo.h"
+#include "board/LevelInfo.h"
+#include "engine/Component.h"
 
 namespace Mossvale {
+
+struct CurrentActivity {
+    int Index = 0;  // the activity's id; its scene is Index + 1
+};
 
 class ActivityManager : public Engine::Component, public IActivityManager {
 public:
     void Init() {}
+
+    void SetColliderInfo(const BoxColliderInfo& info) {
+        for (const auto& outline : info.BoxColliders) colliderInfo[outline.BoxId] = outline.Points;
+    }
+    void LoadActivity(int id) { curActivity.Index = id; }
+    void RemoveActivity() { curMapInfo.reset(); }
+    void StartActivity() { running = true; }
+    void EndActivity() { running = false; }
+    bool IsRunning() const { return running; }
+    const std::map<int, std::vector<Engine::Vec2>>& ColliderInfo() const { return colliderInfo; }
+
+    std::optional<LevelInfo> curMapInfo;
+    CurrentActivity curActivity;
+
+private:
+    std::map<int, std::vector<Engine::Vec2>> colliderInfo;
+    bool running = false;
 };
 
 }  // namespace Mossvale

@@ -50,6 +50,8 @@ public:
     // Switches and camera.
     void SetCanTouch(bool enable);
     void SetTouchController(TouchController* touch);
+    // A controller going with its scene lets go of the camera it brought.
+    void ForgetTouchController(const TouchController* touch) { if (touchController == touch) SetTouchController(nullptr); }
     void SetZoom(float size, float time);
     void CameraMoveTo(Engine::Vec3 pos, float time);
     void SetCurCameraPos();

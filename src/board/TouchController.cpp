@@ -79,6 +79,10 @@ void TouchController::Start() {
     if (InputManager* input = Input()) input->SetTouchController(this);
 }
 
+void TouchController::OnDestroy() {
+    if (InputManager* input = Input()) input->ForgetTouchController(this);
+}
+
 void TouchController::SetZoom(float size, float time) {
     if (Camera) Engine::Tweens::OrthoSize(*Camera, size, time);
 }

@@ -78,6 +78,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
 private:

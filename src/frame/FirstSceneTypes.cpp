@@ -17,6 +17,9 @@
 #include "frame/CountManager.h"
 #include "frame/GameManager.h"
 #include "frame/LoadForm.h"
+#include "frame/PrecedureChangeScene.h"
+#include "frame/ProcedureActivity.h"
+#include "frame/ProcedureExplore.h"
 #include "frame/ProcedureLaunch.h"
 #include "frame/ProcedureMain.h"
 #include "frame/ProcedurePreload.h"
@@ -128,6 +131,9 @@ void RegisterServices(Engine::Application& app, const Registry& registry) {
         list.push_back(std::make_unique<ProcedureLaunch>());
         list.push_back(std::make_unique<ProcedurePreload>(app));
         list.push_back(std::make_unique<ProcedureMain>());
+        list.push_back(std::make_unique<PrecedureChangeScene>());
+        list.push_back(std::make_unique<ProcedureExplore>(app.GetWorld()));
+        list.push_back(std::make_unique<ProcedureActivity>());
         procedures->Initialize(std::move(list));
         return procedures;
     });

@@ -6,6 +6,9 @@
 #include "engine/Application.h"
 #include "engine/ScriptRunner.h"
 #include "frame/ProcedureLaunch.h"
+#include "frame/PrecedureChangeScene.h"
+#include "frame/ProcedureActivity.h"
+#include "frame/ProcedureExplore.h"
 #include "frame/ProcedureMain.h"
 #include "frame/ProcedurePreload.h"
 #include "frame/UIExtension.h"
@@ -47,6 +50,9 @@ std::string StartupProbes::CurrentProcedureName() {
     if (Game::Procedure->IsCurrent<ProcedureLaunch>()) return "ProcedureLaunch";
     if (Game::Procedure->IsCurrent<ProcedurePreload>()) return "ProcedurePreload";
     if (Game::Procedure->IsCurrent<ProcedureMain>()) return "ProcedureMain";
+    if (Game::Procedure->IsCurrent<PrecedureChangeScene>()) return "PrecedureChangeScene";
+    if (Game::Procedure->IsCurrent<ProcedureExplore>()) return "ProcedureExplore";
+    if (Game::Procedure->IsCurrent<ProcedureActivity>()) return "ProcedureActivity";
     return Game::Procedure->CurrentProcedure() ? "other" : "";
 }
 

@@ -1,0 +1,166 @@
+// The real game headless: the cloud change to an explore level and back,
+// the activity winning over an explore request of the same frame, and a
+// side map that fails to load bringing the player home with a toast.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "activity/ActivityManager.h"
+#include "board/MapGrid.h"
+#include "explore/ExploreManager.h"
+#include "frame/ProcedureExplore.h"
+#include "frame/ProcedureMain.h"
+#include "frame/TovSettingHelper.h"
+#include "frame/UserInfo.h"
+#include "progression/IGuideManager.h"
+#include "startup/StartupFixture.h"
+#include "tov/SettingComponent.h"
+#include "frame/Mossvale.h"
+
+namespace {
+
+constexpr const char* SideCamera =
+    R"({"name": "%s", "children": [{"name": "Main Camera", "tag": "MainCamera", "position": [100, 100, -10],
+        "components": [{"type": "Camera", "orthographicSize": 8}]}]})";
+
+class SceneChange : public StartupFixture {
+protected:
+    void TearDown() override {
+        runner.reset();
+        app.reset();
+        Mossvale::UserInfo::Init(Nothing());
+    }
+    static TovFramework::SettingComponent& Nothing() {
+        static TovFramework::SettingComponent nothing;
+        return nothing;
+    }
+    // Past the tutorial, three huts in the first area and the camera over them.
+    void SeedSave() {
+        TovFramework::SettingComponent store(std::make_unique<Mossvale::TovSettingHelper>(root / "save"));
+        store.Load();
+        Mossvale::UserInfo::Init(store);
+        Mossvale::UserInfo::CurUser().GuideStep = Mossvale::IGuideManager::DoneStep;
+        Mossvale::UserInfo::SaveUser();
+        const Engine::Vec3 at = Mossvale::MapGrid(71, 30, -19.0f, -19.25f).GetPos(17, 7);
+        Mossvale::UserInfo::CurMapInfo().CameraX = at.x;
+        Mossvale::UserInfo::CurMapInfo().CameraY = at.y;
+        Mossvale::UserInfo::SaveMap(true);
+        Mossvale::UserInfo::CurBoxInfo().Boxs = {{16, 6, 1301, 0, 0, 0}, {17, 6, 1301, 0, 0, 0}, {18, 9, 1301, 0, 0, 0}};
+        Mossvale::UserInfo::SaveBoxInfo();
+        store.Save();
+        Mossvale::UserInfo::Init(Nothing());
+    }
+    static void Write(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file) << text;
+    }
+    static std::string Scene(const char* name) {
+        std::string text = SideCamera;
+        text.replace(text.find("%s"), 2, name);
+        return text;
+    }
+    // The shipped data plus explore level 1 and activity 1, each with its scene, layout and outlines.
+    Engine::AssetPaths SideMaps() {
+        Engine::AssetPaths assets = CopiedAssets();
+        const auto data = root / "data" / "GameMain";
+        Write(data / "Scenes" / "Explore.scene.json", Scene("Explore"));
+        Write(data / "Scenes" / "Activity1.scene.json", Scene("Activity1"));
+        Write(data / "Level" / "Level_1.asset.json", R"({"Row": 20, "Col": 12, "AreaNum": 3})");
+        Write(data / "Level" / "LevelCollider.asset.json", R"({"BoxColliders": []})");
+        Write(data / "Level" / "ActivityTile1.asset.json", R"({"Witchs": [], "Levels": []})");
+        Write(data / "Level" / "ActivityBoxCollider.asset.json", R"({"BoxColliders": []})");
+        return assets;
+    }
+    void BootToIsland(Engine::AssetPaths assets) {
+        SeedSave();
+        Boot(std::move(assets));
+        PassGate();
+        ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 10\nwait-until touch-on within 2\nwait 0.1"));
+    }
+    Mossvale::ProcedureMain& Main() { return *TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedureMain>(); }
+    static constexpr const char* BoardIntact =
+        "expect tile-box 16 6 == 1301\nexpect tile-box 17 6 == 1301\nexpect tile-box 18 9 == 1301";
+};
+
+TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
+    BootToIsland(SideMaps());
+    Main().GoExplore(1);
+    ASSERT_TRUE(Script("wait-until form-open 104 within 1\n"
+                       "expect procedure == PrecedureChangeScene\n"
+                       "expect touch-on == false\n"
+                       "wait 1.9\n"
+                       "expect procedure == PrecedureChangeScene\n"     // no swap before 2 s
+                       "wait-until procedure == ProcedureExplore within 0.5\n"
+                       "wait 1.4\n"
+                       "expect form-open 104\n"                          // the clouds still part
+                       "wait-until form-open 104 == false within 0.6"));
+    auto* explore = Mossvale::Mossvale::Explore;
+    ASSERT_TRUE(explore);
+    EXPECT_TRUE(explore->IsLoaded());
+    ASSERT_TRUE(explore->exploreInfo.has_value());
+    EXPECT_EQ(explore->exploreInfo->Row, 20);
+    EXPECT_NE(explore->ExploreCamera(), nullptr);
+
+    TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedureExplore>()->GoMain();
+    ASSERT_TRUE(Script("wait-until procedure == PrecedureChangeScene within 0.1\n"
+                       "wait-until procedure == ProcedureMain within 5\n"
+                       "wait-until touch-on within 1"));
+    EXPECT_FALSE(TovFramework::Game::Procedure->GetBool("ProcedurePreload", true));
+    EXPECT_EQ(TovFramework::Game::Procedure->GetInt("ProcedurePreScene"), 6);
+    EXPECT_FALSE(explore->IsLoaded());
+    EXPECT_TRUE(Script(BoardIntact));
+    EXPECT_TRUE(Script("wait-until form-open 104 == false within 2\nexpect object-exists \"Main/Main Camera\""));
+}
+
+TEST_F(SceneChange, BothRequestsInOneFrameTheActivityIsEntered) {
+    BootToIsland(SideMaps());
+    Main().GoExplore(1);
+    Main().GoActivity(1);
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureActivity within 5"));
+    EXPECT_EQ(TovFramework::Game::Procedure->GetInt("ProcedureNextScene"), 2);
+    auto* activity = Mossvale::Mossvale::ActivityManager;
+    ASSERT_TRUE(activity);
+    EXPECT_EQ(activity->curActivity.Index, 1);
+    EXPECT_TRUE(activity->IsRunning());
+    EXPECT_FALSE(Mossvale::Mossvale::Explore->IsLoaded());
+}
+
+// Each damaged side map: the change gives up on it, and the player is back
+// on the island, clouds gone, with the toast.
+TEST_F(SceneChange, ASideMapThatFailsToLoadBringsThePlayerHome) {
+    struct Case {
+        const char* remove;  // under data/GameMain, "" for none
+        const char* damage;
+        bool activity;
+    };
+    const Case cases[] = {
+        {"Level/Level_1.asset.json", "", false},
+        {"", "Level/LevelCollider.asset.json", false},
+        {"Scenes/Explore.scene.json", "", false},
+        {"Level/ActivityTile1.asset.json", "", true},
+        {"Scenes/Activity1.scene.json", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.remove) + c.damage);
+        Engine::AssetPaths assets = SideMaps();
+        const auto data = root / "data" / "GameMain";
+        if (*c.remove) std::filesystem::remove(data / c.remove);
+        if (*c.damage) Write(data / c.damage, "{ not json");
+        BootToIsland(std::move(assets));
+        if (c.activity) Main().GoActivity(1);
+        else Main().GoExplore(1);
+        ASSERT_TRUE(Script("wait-until form-open 104 within 1\n"
+                           "wait-until procedure == ProcedureMain within 5\n"
+                           "wait-until form-open 105 within 0.5\n"
+                           "wait-until form-open 104 == false within 2\n"
+                           "wait-until touch-on within 1\n"
+                           "expect object-exists \"Main/Main Camera\""));
+        EXPECT_TRUE(Script(BoardIntact));
+        EXPECT_FALSE(Mossvale::Mossvale::Explore->IsLoaded());
+        runner.reset();
+        app.reset();
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "save");
+    }
+}
+
+}  // namespace
