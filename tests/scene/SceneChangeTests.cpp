@@ -8,12 +8,14 @@
 #include "activity/ActivityManager.h"
 #include "board/MapGrid.h"
 #include "explore/ExploreManager.h"
+#include "frame/ProcedureActivity.h"
 #include "frame/ProcedureExplore.h"
 #include "frame/ProcedureMain.h"
 #include "frame/TovSettingHelper.h"
 #include "frame/UserInfo.h"
 #include "progression/IGuideManager.h"
 #include "startup/StartupFixture.h"
+#include "tov/SceneManager.h"
 #include "tov/SettingComponent.h"
 #include "frame/Mossvale.h"
 
@@ -111,7 +113,7 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     EXPECT_TRUE(Script("wait-until form-open 104 == false within 2\nexpect object-exists \"Main/Main Camera\""));
 }
 
-TEST_F(SceneChange, BothRequestsInOneFrameTheActivityIsEntered) {
+TEST_F(SceneChange, BothRequestsInOneFrameTheActivityIsEnteredAndLeft) {
     BootToIsland(SideMaps());
     Main().GoExplore(1);
     Main().GoActivity(1);
@@ -122,6 +124,12 @@ TEST_F(SceneChange, BothRequestsInOneFrameTheActivityIsEntered) {
     EXPECT_EQ(activity->curActivity.Index, 1);
     EXPECT_TRUE(activity->IsRunning());
     EXPECT_FALSE(Mossvale::Mossvale::Explore->IsLoaded());
+
+    TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedureActivity>()->GoMain();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 1"));
+    EXPECT_FALSE(activity->IsRunning());
+    EXPECT_FALSE(TovFramework::Game::Scene->SceneIsLoaded("Assets/GameMain/Scenes/Activity1.scene.json"));
+    EXPECT_TRUE(Script(BoardIntact));
 }
 
 // Each damaged side map: the change gives up on it, and the player is back
