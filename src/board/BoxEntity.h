@@ -62,6 +62,8 @@ public:
     virtual void GetReward(std::vector<int>& rewards) { (void)rewards; }
     // An animal moves on to its next state (its order); other pieces have none.
     virtual void ChangeState() {}
+    // An animal goes back into its cage (the tutorial closes it); other pieces stay.
+    virtual void Lock() {}
     // The long press of subscribers: started after 0.3 s, fired after 0.8 s,
     // cancelled when the finger strays or lifts in between.
     virtual void LongPress() {}

@@ -17,6 +17,8 @@ public:
     virtual void Move(Engine::Vec3 pos) { (void)pos; }
     // `delay` is the seconds the touch lasted; a short one opens the bundle.
     virtual void MoveDone(float delay) { (void)delay; }
+    // Puts the saved reward bundles back on the island once the board stands.
+    virtual void InitRewardBox() {}
 };
 
 }  // namespace Mossvale

@@ -11,6 +11,8 @@ public:
     virtual void SetAllLocation(bool enable) { (void)enable; }
     // Hides the offer panel of timed work (a short tap on open ground).
     virtual void HideBaseCut() {}
+    // Shows the location marker of every animal on the island.
+    virtual void ShowLocationPanel() {}
 };
 
 }  // namespace Mossvale

@@ -4,6 +4,8 @@
 
 #include "board/BoxDataKinds.h"
 #include "board/BoxEntity.h"
+#include "board/IBundleMover.h"
+#include "board/IWuiManager.h"
 #include "board/PieceRules.h"
 #include "engine/Log.h"
 #include "frame/DRBox.h"
@@ -154,6 +156,8 @@ void MapManager::Init() {
         if (auto data = CreateBoxData(attr, false, BoxData::ShowOnTile)) ShowBox(data);
     }
     ReflashPlaceAttack();
+    if (links.wuiManager) links.wuiManager->ShowLocationPanel();
+    if (links.bundles) links.bundles->InitRewardBox();
 }
 
 void MapManager::BuildTiles(int openLimit, int nextArea) {

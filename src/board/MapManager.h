@@ -30,6 +30,7 @@ class WallClock;
 }
 namespace TovFramework {
 class EntityManager;
+class TimeComponent;
 }
 
 namespace Mossvale {
@@ -41,7 +42,9 @@ class DRBox;
 class DRCastle;
 class GameManager;
 class IBadgeManager;
+class IBundleMover;
 class ISoundExtension;
+class IWuiManager;
 class ISugerManager;
 class ITaskManager;
 class InputManager;
@@ -65,6 +68,7 @@ public:
     static constexpr int MaxTileNum = 35;
     static constexpr std::array<int, 2> LockLandLevel{5, 8};
     static constexpr int BundleResourceCuts = 15;
+    static constexpr float CloseAnimalSeconds = 2.0f;
 
     // What the board stands on. The Box table is needed; a neighbour left
     // empty is answered by its interface's base, which does the least its
@@ -91,6 +95,10 @@ public:
         ISugerManager* sugerManager = nullptr;
         ISoundExtension* sound = nullptr;
         InputManager* inputManager = nullptr;  // gets piece touches back when a merge ends
+        IWuiManager* wuiManager = nullptr;
+        IBundleMover* bundles = nullptr;  // the saved reward bundles, placed after the build
+        // Waits of the tutorial's lessons; without one they finish at once.
+        TovFramework::TimeComponent* time = nullptr;
     };
 
     MapManager();
@@ -203,6 +211,8 @@ public:
     void ShowPaddy1();
     void ShowPaddy2();
     void ShowPaddy3();
+    // Shuts every animal in again; the first lesson ends 2 s later.
+    void CloseTheAnimal();
 
     // Saving.
     void SaveBoxInfo();

@@ -1,4 +1,6 @@
+#include "board/BoxEntity.h"
 #include "board/MapManager.h"
+#include "tov/TimeComponent.h"
 
 namespace Mossvale {
 
@@ -24,5 +26,14 @@ void MapManager::ShowPaddy1() {
 void MapManager::ShowPaddy2() { Lay(*this, 1202, IGuideManager::Paddy2); }
 
 void MapManager::ShowPaddy3() { Lay(*this, 1203, IGuideManager::Paddy3); }
+
+void MapManager::CloseTheAnimal() {
+    for (auto& [id, animal] : animalBoxs) animal->Lock();
+    if (links.time) {
+        links.time->Delay(CloseAnimalSeconds, [this] { Guide().FirstDone(); });
+    } else {
+        Guide().FirstDone();
+    }
+}
 
 }  // namespace Mossvale

@@ -88,6 +88,9 @@ void LinkBoard(Engine::Application& app) {
     links.badgeManager = Managers::BadgeManager;
     links.sugerManager = Managers::SugerManager;
     links.inputManager = Managers::InputManager;
+    links.wuiManager = Managers::WuiManager;
+    links.bundles = Managers::ShopManager;
+    links.time = Game::Time;
     Managers::MapManager->SetLinks(std::move(links));
 }
 

@@ -28,6 +28,8 @@ public:
     bool IsGuide() const { return CurStep() < DoneStep; }
     // Starts the tutorial of a new game from its first step.
     virtual void First() {}
+    // The first lesson is over once the freed animal is shut in again.
+    virtual void FirstDone() {}
     // A touch that went down on a piece while the tutorial runs: the step
     // decides what the piece does; true when the step lets it be dragged.
     // The base asks for no step, so every piece may be dragged.

@@ -73,6 +73,9 @@ Mossvale::MapManager& BoardFixture::Build() {
     links.progress = &progress;
     if (!counts) counts = world.CreateObject("counts")->AddComponent<Mossvale::CountManager>();
     links.countManager = counts;
+    links.wuiManager = wui;
+    links.bundles = bundles;
+    links.time = timer;
     links.inMainProcedure = [this] { return mainProcedure; };
     links.cameraPosition = [this] { return camera; };
     links.addPauseHandler = [this](Mossvale::MapManager::PauseHandler handler) { pauseHandlers.push_back(handler); };

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "BoardTestKit.h"
+#include "board/IBundleMover.h"
+#include "board/IWuiManager.h"
 #include "board/MapManager.h"
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
@@ -87,6 +89,9 @@ protected:
     std::optional<Engine::Vec3> camera;
     bool mainProcedure = true;
     Mossvale::CountManager* counts = nullptr;
+    Mossvale::IWuiManager* wui = nullptr;
+    Mossvale::IBundleMover* bundles = nullptr;
+    TovFramework::TimeComponent* timer = nullptr;
     std::vector<Mossvale::MapManager::PauseHandler> pauseHandlers;
     Engine::Time time;
     Engine::TypeRegistry types;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "BoardFixture.h"
+#include "tov/TimeComponent.h"
 
 namespace {
 
@@ -139,6 +140,65 @@ TEST_F(BoardOperationsTest, ASpecialLandComesInCloudedAtItsNumberOfOpenAreas) {
         EXPECT_EQ(data.LeftCut(), 2);
         for (const auto& place : board.Clouds().at(90)) EXPECT_EQ(place.State, 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CountingAnimalLock final : public Mossvale::BoxEntity {
+public:
+    void Lock() override { ++locks; }
+    int locks = 0;
+};
+
+class FirstDoneGuide final : public Mossvale::IGuideManager {
+public:
+    int CurStep() const override { return DoneStep; }
+    void FirstDone() override { ++done; }
+    int done = 0;
+};
+
+class CountingWui final : public Mossvale::IWuiManager {
+public:
+    void ShowLocationPanel() override { ++panels; }
+    int panels = 0;
+};
+
+class CountingBundles final : public Mossvale::IBundleMover {
+public:
+    void InitRewardBox() override { ++inits; }
+    int inits = 0;
+};
+
+TEST_F(BoardOperationsTest, ClosingTheAnimalLocksItAndEndsTheLessonTwoSecondsLater) {
+    timer = world.CreateObject("timer")->AddComponent<TovFramework::TimeComponent>();
+    auto& board = Build();
+    auto* animal = Show<CountingAnimalLock>(board.CreateBoxData(1101, 6, 6, 0, false, 0));
+    // The lesson's own guide, which hears the end of the first lesson.
+    FirstDoneGuide lesson;
+    MapManager::Links links;
+    links.boxTable = &table;
+    links.guideManager = &lesson;
+    links.time = timer;
+    board.SetLinks(std::move(links));
+
+    board.CloseTheAnimal();
+    EXPECT_EQ(animal->locks, 1);
+    RunSeconds(1.9);
+    EXPECT_EQ(lesson.done, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(lesson.done, 1);
+}
+
+TEST_F(BoardOperationsTest, TheBuildEndsWithTheLocationMarkersAndTheWaitingBundles) {
+    CountingWui panels;
+    CountingBundles waiting;
+    wui = &panels;
+    bundles = &waiting;
+    Build();
+    EXPECT_EQ(panels.panels, 1);
+    EXPECT_EQ(waiting.inits, 1);
 }
 
 }  // namespace
