@@ -4,6 +4,9 @@
 #include "engine/Log.h"
 #include "frame/GameManager.h"
 #include "frame/PrecedureChangeScene.h"
+#include "frame/UGuiForm.h"
+#include "frame/UIExtension.h"
+#include "tov/Game.h"
 #include "tov/ProcedureManager.h"
 #include "frame/Mossvale.h"
 
@@ -54,6 +57,9 @@ void ProcedureMain::OnLeave(TovFramework::ProcedureManager&, bool) {
         input->SetCurCameraPos();
         input->SetCanTouch(false);
     }
+    // The side modes bring their own screen; the scene change opens this one again on the way home.
+    auto* ui = TovFramework::Game::UI;
+    if (UGuiForm* screen = ui ? UIExtension::GetUIForm(*ui, UIFormId::MainForm) : nullptr) screen->Close();
 }
 
 }  // namespace Mossvale

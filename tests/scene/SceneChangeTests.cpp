@@ -101,6 +101,7 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     ASSERT_TRUE(explore->exploreInfo.has_value());
     EXPECT_EQ(explore->exploreInfo->Row, 20);
     EXPECT_NE(explore->ExploreCamera(), nullptr);
+    EXPECT_TRUE(Script("expect form-open 100 == false"));  // the island's screen stays home
 
     TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedureExplore>()->GoMain();
     ASSERT_TRUE(Script("wait-until procedure == PrecedureChangeScene within 0.1\n"
@@ -110,7 +111,8 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     EXPECT_EQ(TovFramework::Game::Procedure->GetInt("ProcedurePreScene"), 6);
     EXPECT_FALSE(explore->IsLoaded());
     EXPECT_TRUE(Script(BoardIntact));
-    EXPECT_TRUE(Script("wait-until form-open 104 == false within 2\nexpect object-exists \"Main/Main Camera\""));
+    EXPECT_TRUE(Script("wait-until form-open 104 == false within 2\nexpect object-exists \"Main/Main Camera\"\n"
+                       "expect form-open 100"));
 }
 
 TEST_F(SceneChange, BothRequestsInOneFrameTheActivityIsEnteredAndLeft) {
