@@ -158,6 +158,7 @@ void MapManager::Init() {
     ReflashPlaceAttack();
     if (links.wuiManager) links.wuiManager->ShowLocationPanel();
     if (links.bundles) links.bundles->InitRewardBox();
+    LoadActivityEnter();
 }
 
 void MapManager::BuildTiles(int openLimit, int nextArea) {

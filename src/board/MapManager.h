@@ -26,7 +26,9 @@
 #include "tov/DataTable.h"
 
 namespace Engine {
+class GameObject;
 class WallClock;
+class World;
 }
 namespace TovFramework {
 class EntityManager;
@@ -99,6 +101,8 @@ public:
         IBundleMover* bundles = nullptr;  // the saved reward bundles, placed after the build
         // Waits of the tutorial's lessons; without one they finish at once.
         TovFramework::TimeComponent* time = nullptr;
+        // Where the side-mode portals are placed; without one there are none.
+        Engine::World* world = nullptr;
     };
 
     MapManager();
@@ -214,6 +218,11 @@ public:
     // Shuts every animal in again; the first lesson ends 2 s later.
     void CloseTheAnimal();
 
+    // Places the two side-mode portals (MapManagerPortals.cpp); they stay
+    // through scene changes and go with the board.
+    void LoadActivityEnter();
+    const std::vector<Engine::GameObject*>& ActivityObjects() const { return activityObject; }
+
     // Saving.
     void SaveBoxInfo();
     void SaveMap();
@@ -224,6 +233,9 @@ public:
     const std::map<int, std::vector<BoxAttr>>& MapLevels() const { return mapLevels; }
     const std::map<int, std::vector<CloudPlace>>& Clouds() const { return cloudEntity; }
     int WitchStage() const { return witchStage; }
+
+protected:
+    void OnDestroy() override;
 
 private:
     // A saved or layout piece that cannot stand on this board is dropped
@@ -251,6 +263,7 @@ private:
     std::map<int, Engine::ObjectTemplate> animalDatas;
     std::map<int, Engine::ObjectTemplate> activityDatas;
     std::map<int, Engine::ObjectTemplate> activityObjects;
+    std::vector<Engine::GameObject*> activityObject;
     int witchStage = 0;
     WitchEntity* witchEntity = nullptr;
     IslandView* islandView = nullptr;

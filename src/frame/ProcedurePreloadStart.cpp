@@ -91,6 +91,7 @@ void LinkBoard(Engine::Application& app) {
     links.wuiManager = Managers::WuiManager;
     links.bundles = Managers::ShopManager;
     links.time = Game::Time;
+    links.world = &app.GetWorld();
     Managers::MapManager->SetLinks(std::move(links));
 }
 

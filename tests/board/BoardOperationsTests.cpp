@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "BoardFixture.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "tov/TimeComponent.h"
 
 namespace {
@@ -199,6 +201,48 @@ TEST_F(BoardOperationsTest, TheBuildEndsWithTheLocationMarkersAndTheWaitingBundl
     Build();
     EXPECT_EQ(panels.panels, 1);
     EXPECT_EQ(waiting.inits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardOperationsTest, TheBuildPlacesTheSidePortalsOutsideAnyScene) {
+    struct Case {
+        std::vector<int> loaded;
+        std::vector<std::pair<std::string, Engine::Vec3>> placed;
+        size_t logLines;
+    };
+    const Case cases[] = {
+        {{1, 2}, {{"Portal1", {-8.49f, -5.07f, -1.0f}}, {"Portal2", {12.1f, -9.8f, -1.0f}}}, 0},
+        {{2}, {{"Portal2", {12.1f, -9.8f, -1.0f}}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loaded.size());
+        board = std::make_unique<MapManager>();
+        for (int id : c.loaded) {
+            auto portal = Engine::ObjectTemplate::Parse(R"({"name": "Portal)" + std::to_string(id) + R"("})", "test");
+            ASSERT_TRUE(portal);
+            board->SetActivityEnter(id, *portal);
+        }
+        MapManager::Links links;
+        links.boxTable = &table;
+        links.guideManager = &guide;
+        links.world = &world;
+        board->SetLinks(std::move(links));
+        board->SetLevelInfo(layout);
+        board->SetColliderInfo(outlines);
+        BoardTest::LogCapture log;
+        board->Init();
+        EXPECT_EQ(log.Lines().size(), c.logLines);
+        ASSERT_EQ(board->ActivityObjects().size(), c.placed.size());
+        for (size_t i = 0; i < c.placed.size(); ++i) {
+            const Engine::GameObject& portal = *board->ActivityObjects()[i];
+            EXPECT_EQ(portal.Name(), c.placed[i].first);
+            EXPECT_EQ(portal.SceneId(), 0);
+            EXPECT_EQ(portal.GetTransform().Position(), c.placed[i].second);
+        }
+    }
 }
 
 }  // namespace
