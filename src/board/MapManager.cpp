@@ -7,6 +7,7 @@
 #include "board/IBundleMover.h"
 #include "board/IWuiManager.h"
 #include "board/PieceRules.h"
+#include "services/IEventSDKController.h"
 #include "engine/Log.h"
 #include "frame/DRBox.h"
 #include "frame/DRCastle.h"
@@ -377,7 +378,9 @@ void MapManager::ShowBubbleReward(const BoxData& boxData) {
     const BoxType type = boxData.Type();
     const bool earns = bubbleLevel && (type == BoxType::Building ||
                                        (type == BoxType::Key && level < PieceRules::KeyMaxLevel(boxData.Index())));
-    if (earns) ShowRewardBox(boxData.BoxId(), boxData.Row(), boxData.Col());
+    if (!earns) return;
+    ShowRewardBox(boxData.BoxId(), boxData.Row(), boxData.Col());
+    if (links.analytics) links.analytics->DiamondBubble(1);
 }
 
 void MapManager::ShowRewardBox(int id, int row, int col) {
@@ -450,7 +453,9 @@ void MapManager::SaveMap() {
 }
 
 void MapManager::Game_PauseEvent(bool paused, float /*seconds*/) {
-    if (paused) SaveMap();
+    if (!paused) return;
+    if (links.analytics) links.analytics->EndGame();
+    SaveMap();
 }
 
 }  // namespace Mossvale

@@ -45,6 +45,7 @@ class DRCastle;
 class GameManager;
 class IBadgeManager;
 class IBundleMover;
+class IEventSDKController;
 class ISoundExtension;
 class IWuiManager;
 class ISugerManager;
@@ -103,6 +104,7 @@ public:
         TovFramework::TimeComponent* time = nullptr;
         // Where the side-mode portals are placed; without one there are none.
         Engine::World* world = nullptr;
+        IEventSDKController* analytics = nullptr;
     };
 
     MapManager();

@@ -1,4 +1,4 @@
-// The analytics reports of the wallet. All are fire and forget; the base
+// The analytics reports of the wallet and the board. All are fire and forget; the base
 // sends nothing.
 #pragma once
 
@@ -15,6 +15,10 @@ public:
     // Currency gains with their source code.
     virtual void GoldGet(int source, int amount) { (void)source, (void)amount; }
     virtual void DiamondGet(int source, int amount) { (void)source, (void)amount; }
+    // A reward bubble offered after a merge.
+    virtual void DiamondBubble(int count) { (void)count; }
+    // The player leaves the game (the application pauses).
+    virtual void EndGame() {}
 };
 
 }  // namespace Mossvale

@@ -76,6 +76,7 @@ Mossvale::MapManager& BoardFixture::Build() {
     links.wuiManager = wui;
     links.bundles = bundles;
     links.time = timer;
+    links.analytics = analytics;
     links.inMainProcedure = [this] { return mainProcedure; };
     links.cameraPosition = [this] { return camera; };
     links.addPauseHandler = [this](Mossvale::MapManager::PauseHandler handler) { pauseHandlers.push_back(handler); };

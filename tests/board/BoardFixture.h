@@ -15,6 +15,7 @@
 #include "BoardTestKit.h"
 #include "board/IBundleMover.h"
 #include "board/IWuiManager.h"
+#include "services/IEventSDKController.h"
 #include "board/MapManager.h"
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
@@ -92,6 +93,7 @@ protected:
     Mossvale::IWuiManager* wui = nullptr;
     Mossvale::IBundleMover* bundles = nullptr;
     TovFramework::TimeComponent* timer = nullptr;
+    Mossvale::IEventSDKController* analytics = nullptr;
     std::vector<Mossvale::MapManager::PauseHandler> pauseHandlers;
     Engine::Time time;
     Engine::TypeRegistry types;

@@ -246,3 +246,29 @@ TEST_F(BoardOperationsTest, TheBuildPlacesTheSidePortalsOutsideAnyScene) {
 }
 
 }  // namespace
+
+namespace {
+
+class RecordingAnalytics final : public Mossvale::IEventSDKController {
+public:
+    void DiamondBubble(int count) override { calls.push_back("Bubble " + std::to_string(count)); }
+    void EndGame() override { calls.push_back("EndGame"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(BoardOperationsTest, AnalyticsHearOfOfferedBubblesAndOfLeavingTheGame) {
+    RecordingAnalytics recorder;
+    analytics = &recorder;
+    auto& board = Build();
+    board.ShowBubbleReward(*board.CreateBoxData(5308, 6, 6, 0, false, 0));  // level 8: no bubble
+    EXPECT_TRUE(recorder.calls.empty());
+    board.ShowBubbleReward(*board.CreateBoxData(1305, 7, 7, 0, false, 0));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Bubble 1"}));
+
+    ASSERT_EQ(pauseHandlers.size(), 1u);
+    pauseHandlers[0](false, 0);
+    pauseHandlers[0](true, 0);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Bubble 1", "EndGame"}));
+}
+
+}  // namespace
