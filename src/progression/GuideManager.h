@@ -1,5 +1,7 @@
-// The first-island tutorial. Until its steps are built it reads the saved
-// step, so a new player counts as in the tutorial and nothing is started.
+// The first-island tutorial. Its lessons are not built yet, so a new game's
+// fresh start runs and the tutorial then ends at once, as its last step
+// does: the step is saved as finished and the board written, so the island
+// a new player merges on is the one they find at the next launch.
 #pragma once
 #include "engine/Component.h"
 #include "progression/IGuideManager.h"
@@ -10,6 +12,10 @@ class GuideManager : public Engine::Component, public IGuideManager {
 public:
     // Re-read after the save store has (re)loaded; the step lives there.
     void Init() {}
+    void First() override;
+
+private:
+    void ResDone();
 };
 
 }  // namespace Mossvale

@@ -33,12 +33,13 @@ public:
 
 class DownloadTest : public StartupFixture {
 protected:
-    // The local save: a player at tutorial step `step` with `gold`.
-    void SeedLocal(int step, int gold) {
+    // The local save: a player at tutorial step `step`, told apart by its
+    // sign-in count (the fresh start of a replayed tutorial resets the wallet).
+    void SeedLocal(int step, int mark) {
         Mossvale::TovSettingHelper local(root / "save");
         Mossvale::UserData user;
         user.GuideStep = step;
-        user.Gold = gold;
+        user.SignNum = mark;
         local.SetObject(Mossvale::SaveKeys::User, user);
         ASSERT_TRUE(local.Save());
         Engine::PlayerPrefs prefs(root / "save" / "PlayerPrefs.json");
@@ -46,13 +47,13 @@ protected:
         ASSERT_TRUE(prefs.Save());
     }
     // The server's copy: the same player further on.
-    void MakeServerCopy(int gold) {
+    void MakeServerCopy(int mark) {
         const auto folder = root / "server";
         std::filesystem::create_directories(folder);
         Mossvale::TovSettingHelper remote(folder);
         Mossvale::UserData user;
         user.GuideStep = 3;
-        user.Gold = gold;
+        user.SignNum = mark;
         remote.SetObject(Mossvale::SaveKeys::User, user);
         ASSERT_TRUE(remote.Save());
         server.copy = Engine::Files::ReadAll(remote.FilePath());
@@ -73,14 +74,14 @@ TEST_F(DownloadTest, ATokenDuringTheTutorialTakesTheServersCopy) {
     Start();
     EXPECT_EQ(server.requests, 1);
     EXPECT_EQ(server.lastToken, "token-1");
-    EXPECT_EQ(Mossvale::UserInfo::CurUser().Gold, 777);
+    EXPECT_EQ(Mossvale::UserInfo::CurUser().SignNum, 777);
 }
 
 TEST_F(DownloadTest, AFailedDownloadKeepsTheLocalSave) {
     SeedLocal(2, 100);
     Start();
     EXPECT_EQ(server.requests, 1);
-    EXPECT_EQ(Mossvale::UserInfo::CurUser().Gold, 100);
+    EXPECT_EQ(Mossvale::UserInfo::CurUser().SignNum, 100);
 }
 
 TEST_F(DownloadTest, AFinishedTutorialSkipsTheDownload) {
@@ -88,7 +89,7 @@ TEST_F(DownloadTest, AFinishedTutorialSkipsTheDownload) {
     MakeServerCopy(777);
     Start();
     EXPECT_EQ(server.requests, 0);
-    EXPECT_EQ(Mossvale::UserInfo::CurUser().Gold, 100);
+    EXPECT_EQ(Mossvale::UserInfo::CurUser().SignNum, 100);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "progression/GuideManager.h"
+
+#include "board/MapManager.h"
+#include "frame/GameManager.h"
+#include "frame/UIExtension.h"
+#include "frame/UIFormId.h"
+#include "frame/UserInfo.h"
+#include "tov/Game.h"
+#include "frame/Mossvale.h"
+
+namespace Mossvale {
+
+void GuideManager::First() {
+    MapInfo& map = UserInfo::CurMapInfo();
+    map.UnlockAnim = 0;
+    map.UnlockTile = 1;
+    UserData& user = UserInfo::CurUser();
+    user.Energy = 80;
+    user.EnergyTime = 0;
+    user.Exp = 0;
+    user.Gold = 100;
+    user.Diamond = 10;
+    user.Level = 1;
+    ResDone();
+}
+
+void GuideManager::ResDone() {
+    UserData& user = UserInfo::CurUser();
+    user.GuideStep = DoneStep;
+    user.NewPlayer = 1;
+    UserInfo::SaveUser();
+    if (auto* game = Mossvale::Mossvale::GameManager) game->GuideDone();
+    if (auto* ui = TovFramework::Game::UI) {
+        if (UGuiForm* overlay = UIExtension::GetUIForm(*ui, UIFormId::NewbieForm)) UIExtension::CloseUIForm(*ui, *overlay);
+    }
+    TovFramework::Game::SetGamePause(false);
+    if (auto* board = Mossvale::Mossvale::MapManager) board->SaveMap();
+    UserInfo::SaveMap(true);
+}
+
+}  // namespace Mossvale
