@@ -177,6 +177,7 @@ WITCH_LINES = ["These clouds are mine!", "You'll never get past me!", "Hee hee h
 UI = {
     # Toasts and messages.
     "NoSpace": "Not enough space! Make some room first.",
+    "SceneLoadFail": "That place could not be reached. Back to your island!",
     "Magic wand is not enough!": "Not enough magic wands!",
     "Energy is not enough!": "Not enough energy!",
     "Diamond is not enough!": "Not enough diamonds!",
