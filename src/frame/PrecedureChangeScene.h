@@ -1,7 +1,7 @@
 // The cloud transition between the main island and the side modes: covers
 // the screen with the cloud form, swaps the scenes 2 s after the clouds are
 // up, loads the side map's layout and outlines, starts the next procedure
-// once all of it is in and lets the clouds part 1.5 s into that procedure.
+// once all of it is in and opens the clouds again 1.5 s into that procedure.
 //
 // A scene, scene row or side-map asset that fails leaves one log line and
 // takes the player back to the island with a toast instead of keeping the
