@@ -75,6 +75,17 @@ float Punch(float t, int vibrato, float elasticity) {
     return (1 - t) * (swing >= 0 ? swing : swing * elasticity);
 }
 
+// A swing away from the value read at the start and back, settling on it.
+template <class T, class Get, class Set>
+TweenPtr PunchTween(Transform& t, float d, T amount, int vibrato, float elasticity, Get get, Set set) {
+    auto from = std::make_shared<T>();
+    return Start(t.GetGameObject(), &t, d, [from, get](bool) { *from = get(); },
+                 [from, set, amount, vibrato, elasticity](float e, int) {
+                     set(*from + amount * Punch(e, vibrato, elasticity));
+                 })
+        ->SetEase(Ease::Linear);
+}
+
 TweenPtr JumpTween(Transform& t, Vec3 to, float power, int jumps, float duration, bool local) {
     struct State {
         Vec3 from{};
@@ -193,33 +204,21 @@ TweenPtr Tweens::LocalRotate(Transform& t, float to, float d) {
 }
 
 TweenPtr Tweens::PunchScale(Transform& t, Vec3 punch, float d, int vibrato, float elasticity) {
-    auto from = std::make_shared<Vec3>();
     Transform* tr = &t;
-    return Start(t.GetGameObject(), &t, d, [from, tr](bool) { *from = tr->LocalScale(); },
-                 [from, tr, punch, vibrato, elasticity](float e, int) {
-                     tr->SetLocalScale(*from + punch * Punch(e, vibrato, elasticity));
-                 })
-        ->SetEase(Ease::Linear);
+    return PunchTween(t, d, punch, vibrato, elasticity, [tr] { return tr->LocalScale(); },
+                      [tr](Vec3 v) { tr->SetLocalScale(v); });
 }
 
 TweenPtr Tweens::PunchPosition(Transform& t, Vec3 punch, float d, int vibrato, float elasticity) {
-    auto from = std::make_shared<Vec3>();
     Transform* tr = &t;
-    return Start(t.GetGameObject(), &t, d, [from, tr](bool) { *from = tr->LocalPosition(); },
-                 [from, tr, punch, vibrato, elasticity](float e, int) {
-                     tr->SetLocalPosition(*from + punch * Punch(e, vibrato, elasticity));
-                 })
-        ->SetEase(Ease::Linear);
+    return PunchTween(t, d, punch, vibrato, elasticity, [tr] { return tr->LocalPosition(); },
+                      [tr](Vec3 v) { tr->SetLocalPosition(v); });
 }
 
 TweenPtr Tweens::PunchRotation(Transform& t, float degrees, float d, int vibrato, float elasticity) {
-    auto from = std::make_shared<float>();
     Transform* tr = &t;
-    return Start(t.GetGameObject(), &t, d, [from, tr](bool) { *from = tr->LocalRotation(); },
-                 [from, tr, degrees, vibrato, elasticity](float e, int) {
-                     tr->SetLocalRotation(*from + degrees * Punch(e, vibrato, elasticity));
-                 })
-        ->SetEase(Ease::Linear);
+    return PunchTween(t, d, degrees, vibrato, elasticity, [tr] { return tr->LocalRotation(); },
+                      [tr](float v) { tr->SetLocalRotation(v); });
 }
 
 TweenPtr Tweens::ShakePosition(Transform& t, float d, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
