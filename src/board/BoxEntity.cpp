@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
-#include "frame/CountManager.h"
 #include "frame/GameManager.h"
 #include "frame/GameConstant.h"
 #include "tov/TimeUtility.h"
@@ -76,21 +75,29 @@ void BoxEntity::SetRC(const MapTile& tile) { boxData->SetRC(tile.Row, tile.Col);
 void BoxEntity::MoveToRC(int r, int c) {
     if (!board) return;
     endShowWui = false;
-    Glide(board->TileByRC(r, c)->Pos, false);
+    Glide(board->TileByRC(r, c)->Pos, false, true);
 }
 
 void BoxEntity::MoveToTile(const MapTile& tile, bool show) {
+    HideWui();
     endShowWui = false;
-    Glide(tile.Pos, show);
+    Glide(tile.Pos, show, false);
 }
 
-void BoxEntity::Glide(Engine::Vec3 to, bool /*show*/) {
+void BoxEntity::Glide(Engine::Vec3 to, bool show, bool landingRing) {
     isMoving = true;
     Engine::Tweens::Kill(GetTransform());
-    Engine::Tweens::Move(GetTransform(), to, MoveSeconds)->OnComplete([this] {
+    Engine::Tweens::Move(GetTransform(), to, MoveSeconds)->OnComplete([this, show, landingRing] {
         isMoving = false;
         MoveEnd();
+        if (landingRing) ShowAperture();
+        if (show || endShowWui) ShowWui();
     });
+}
+
+void BoxEntity::OnEndShowWui() {
+    endShowWui = true;
+    if (!isMoving) ShowWui();
 }
 
 void BoxEntity::PunchScale() {
@@ -100,38 +107,6 @@ void BoxEntity::PunchScale() {
 
 void BoxEntity::FreeWork() {
     if (board && board->Wallet()) board->Wallet()->FreeWork();
-}
-
-void BoxEntity::ShowCountPanel(int seconds) {
-    CountManager* counts = board ? board->Counts() : nullptr;
-    if (!counts) return;
-    countDown = counts->CreateCount(seconds);
-    countDown->DoneAction = [this] { CountDoneAction(); };
-    boxStatus = BoxStatus::CountDown;
-}
-
-void BoxEntity::CountDoneAction() {
-    FreeWork();
-    countDown = nullptr;
-    boxData->SetTime(0);
-}
-
-void BoxEntity::StopCount() {
-    if (countDown && board && board->Counts()) board->Counts()->RemoveCount(countDown);
-    FreeWork();
-    countDown = nullptr;
-    boxData->SetTime(0);
-}
-
-void BoxEntity::DirctDone() {
-    if (countDown && board && board->Counts()) board->Counts()->DoneCount(countDown);
-}
-
-void BoxEntity::ShowPlantCutPanel(int time, int energy) {
-    if (isShowPlantCut) return;
-    isShowPlantCut = true;
-    cutTime = time;
-    needEnergy = energy;
 }
 
 void BoxEntity::StartCutPlant() {
@@ -146,7 +121,7 @@ void BoxEntity::StartCutPlant() {
     wallet->UseWork();
     if (board->Clock()) boxData->SetTime(TovFramework::TimeUtility::SecLater(*board->Clock(), cutTime));
     ShowCountPanel(cutTime);
-    HideBaseCutPanel();
+    board->Wui().HideBaseCut();
 }
 
 }  // namespace Mossvale

@@ -1,7 +1,17 @@
-// The world panels that a new game hides. The base shows no panels.
+// The world panels the board, its pieces and the witch ask for. The base
+// shows no panel and hands none over, so owners simply go without one.
 #pragma once
+#include <string>
+
+#include "engine/Math.h"
 
 namespace Mossvale {
+
+class ArrowPanel;
+class BoxEntity;
+class CountPanel;
+class InfoPanel;
+class WitchEntity;
 
 class IWuiManager {
 public:
@@ -9,10 +19,28 @@ public:
 
     // Shows or hides every animal location marker.
     virtual void SetAllLocation(bool enable) { (void)enable; }
-    // Hides the offer panel of timed work (a short tap on open ground).
+    // Closes the action panel now shown and tells its piece.
     virtual void HideBaseCut() {}
     // Shows the location marker of every animal on the island.
     virtual void ShowLocationPanel() {}
+    // Takes away the marker of area `pos`, if any.
+    virtual void HideLocationPanel(int pos) { (void)pos; }
+
+    // A countdown over `box`; the piece gets it through SetCountPanel.
+    virtual void ShowCountPanel(BoxEntity& box, int time) { (void)box, (void)time; }
+    virtual void HideCountPanel(CountPanel& panel) { (void)panel; }
+    // An icon bubble `pos` above `box`; animType 1 turns the icon.
+    virtual void ShowInfoPanel(BoxEntity& box, const std::string& image, Engine::Vec3 pos, int animType) {
+        (void)box, (void)image, (void)pos, (void)animType;
+    }
+    virtual void HideInfoPanel(InfoPanel& panel) { (void)panel; }
+    // The build-or-remove panel: "Build" when energy is 0, else "Remove" for the energy.
+    virtual void ShowPlantCutPanel(BoxEntity& box, int time, int energy) { (void)box, (void)time, (void)energy; }
+    // A bouncing arrow `pos` above `box` for `time` seconds (negative: until taken away).
+    virtual void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) { (void)box, (void)pos, (void)time; }
+    virtual void HideArrowPanel(ArrowPanel& panel) { (void)panel; }
+    // The witch's hit-point panel, handed to her through SetPanel.
+    virtual void ShowWitchPanel(WitchEntity& witch) { (void)witch; }
 };
 
 }  // namespace Mossvale

@@ -157,7 +157,7 @@ void MapManager::Init() {
         if (auto data = CreateBoxData(attr, false, BoxData::ShowOnTile)) ShowBox(data);
     }
     ReflashPlaceAttack();
-    if (links.wuiManager) links.wuiManager->ShowLocationPanel();
+    Wui().ShowLocationPanel();
     if (links.bundles) links.bundles->InitRewardBox();
     LoadActivityEnter();
 }

@@ -14,6 +14,7 @@
 #include "board/BoxData.h"
 #include "board/BoxInfo.h"
 #include "board/IMapManager.h"
+#include "board/IWuiManager.h"
 #include "board/LevelInfo.h"
 #include "board/MapGrid.h"
 #include "board/PieceProgress.h"
@@ -47,7 +48,6 @@ class IBadgeManager;
 class IBundleMover;
 class IEventSDKController;
 class ISoundExtension;
-class IWuiManager;
 class ISugerManager;
 class ITaskManager;
 class InputManager;
@@ -146,6 +146,7 @@ public:
 
     // The neighbours pieces reach through the board.
     IUIExtension& UI() { return links.ui ? *links.ui : baseUi; }
+    IWuiManager& Wui() { return links.wuiManager ? *links.wuiManager : baseWui; }
     GameManager* Wallet() const { return links.gameManager; }
     CountManager* Counts() const { return links.countManager; }
     const Engine::WallClock* Clock() const { return links.clock; }
@@ -273,6 +274,7 @@ private:
     bool pauseSubscribed = false;
     IGuideManager baseGuide;
     IUIExtension baseUi;
+    IWuiManager baseWui;
     NoPieceProgress baseProgress;
 };
 
