@@ -2,53 +2,31 @@
 
 #include <exception>
 
-#include "engine/Log.h"
-#include "tov/EventPool.h"
 #include "tov/LoadDataEvents.h"
-#include "tov/ResourceManager.h"
+#include "tov/ParsedAssetLoad.h"
 
 namespace TovFramework {
 
 ConfigManager::ConfigManager(ResourceManager& resources_, EventPool& events_) : resources(resources_), events(events_) {}
 
 void ConfigManager::ReadData(const std::string& configAssetName, int priority, std::any userData) {
-    auto fail = [this](const std::string& name, const std::string& error, const std::any& data) {
-        Engine::Log::Warning(error);
-        auto args = events.Acquire<LoadConfigFailureEventArgs>();
-        args->ConfigAssetName = name;
-        args->ErrorMessage = error;
-        args->UserData = data;
-        events.Fire(this, std::move(args));
-    };
-    LoadAssetCallbacks callbacks;
-    callbacks.success = [this, fail](const std::string& name, const AssetHandle& asset, float duration,
-                                     const std::any& data) {
-        bool parsed = false;
-        std::string error = "Configuration '" + name + "' was not accepted by the configuration parser.";
+    auto parse = [this](const std::string& name, const LoadedAsset& asset, const std::any& data, std::string& error) {
         if (!parser) {
             error = "Configuration '" + name + "' not read: no configuration parser is set.";
-        } else {
-            try {
-                parsed = parser(*this, *asset, data);
-            } catch (const std::exception& e) {
-                error = "Configuration '" + name + "' failed to parse: " + e.what();
-            }
+            return false;
         }
-        resources.UnloadAsset(name);
-        if (!parsed) {
-            fail(name, error, data);
-            return;
+        try {
+            if (parser(*this, asset, data)) return true;
+            error = "Configuration '" + name + "' was not accepted by the configuration parser.";
+        } catch (const std::exception& e) {
+            error = "Configuration '" + name + "' failed to parse: " + e.what();
         }
-        auto args = events.Acquire<LoadConfigSuccessEventArgs>();
-        args->ConfigAssetName = name;
-        args->Duration = duration;
-        args->UserData = data;
-        events.Fire(this, std::move(args));
+        return false;
     };
-    callbacks.failure = [fail](const std::string& name, LoadResourceStatus, const std::string& error,
-                               const std::any& data) { fail(name, error, data); };
     const AssetType type = configAssetName.ends_with(".bytes") ? AssetType::Bytes : AssetType::Text;
-    resources.LoadAsset(configAssetName, type, priority, std::move(callbacks), std::move(userData));
+    LoadParsedAsset<LoadConfigSuccessEventArgs, LoadConfigFailureEventArgs>(
+        resources, events, this, configAssetName, type, priority, std::move(userData),
+        &LoadConfigSuccessEventArgs::ConfigAssetName, &LoadConfigFailureEventArgs::ConfigAssetName, std::move(parse));
 }
 
 bool ConfigManager::AddConfig(const std::string& name, bool boolValue, int intValue, float floatValue,

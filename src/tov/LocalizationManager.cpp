@@ -6,9 +6,8 @@
 #include <pugixml.hpp>
 
 #include "engine/Log.h"
-#include "tov/EventPool.h"
 #include "tov/LoadDataEvents.h"
-#include "tov/ResourceManager.h"
+#include "tov/ParsedAssetLoad.h"
 
 namespace TovFramework {
 namespace {
@@ -65,53 +64,36 @@ bool LocalizationManager::ParseXmlDictionary(LocalizationManager& localization, 
     return true;
 }
 
+bool LocalizationManager::TryParse(const std::string& text, const std::string& source, std::string& error) {
+    try {
+        if (!parser) {
+            error = "Dictionary '" + source + "' not read: no dictionary parser is set.";
+            return false;
+        }
+        if (parser(*this, text, source, error)) return true;
+    } catch (const std::exception& e) {
+        error = "Dictionary '" + source + "' failed to parse: " + e.what();
+    }
+    if (error.empty()) error = "Dictionary '" + source + "' was not accepted.";
+    return false;
+}
+
 bool LocalizationManager::ParseData(const std::string& text, const std::string& source, std::string* error) {
     std::string message;
-    bool parsed = false;
-    try {
-        parsed = parser && parser(*this, text, source, message);
-        if (!parser) message = "Dictionary '" + source + "' not read: no dictionary parser is set.";
-    } catch (const std::exception& e) {
-        message = "Dictionary '" + source + "' failed to parse: " + e.what();
-    }
-    if (!parsed) {
-        if (message.empty()) message = "Dictionary '" + source + "' was not accepted.";
-        Engine::Log::Warning(message);
-        if (error) *error = message;
-    }
-    return parsed;
+    if (TryParse(text, source, message)) return true;
+    Engine::Log::Warning(message);
+    if (error) *error = message;
+    return false;
 }
 
 void LocalizationManager::ReadData(const std::string& dictionaryAssetName, int priority, std::any userData) {
-    auto fail = [this](const std::string& name, const std::string& error, const std::any& data) {
-        auto args = events.Acquire<LoadDictionaryFailureEventArgs>();
-        args->DictionaryAssetName = name;
-        args->ErrorMessage = error;
-        args->UserData = data;
-        events.Fire(this, std::move(args));
+    auto parse = [this](const std::string& name, const LoadedAsset& asset, const std::any&, std::string& error) {
+        return TryParse(asset.Text(), name, error);
     };
-    LoadAssetCallbacks callbacks;
-    callbacks.success = [this, fail](const std::string& name, const AssetHandle& asset, float duration,
-                                     const std::any& data) {
-        std::string error;
-        const bool parsed = ParseData(asset->Text(), name, &error);
-        resources.UnloadAsset(name);
-        if (!parsed) {
-            fail(name, error, data);
-            return;
-        }
-        auto args = events.Acquire<LoadDictionarySuccessEventArgs>();
-        args->DictionaryAssetName = name;
-        args->Duration = duration;
-        args->UserData = data;
-        events.Fire(this, std::move(args));
-    };
-    callbacks.failure = [fail](const std::string& name, LoadResourceStatus, const std::string& error,
-                               const std::any& data) {
-        Engine::Log::Warning(error);
-        fail(name, error, data);
-    };
-    resources.LoadAsset(dictionaryAssetName, AssetType::Text, priority, std::move(callbacks), std::move(userData));
+    LoadParsedAsset<LoadDictionarySuccessEventArgs, LoadDictionaryFailureEventArgs>(
+        resources, events, this, dictionaryAssetName, AssetType::Text, priority, std::move(userData),
+        &LoadDictionarySuccessEventArgs::DictionaryAssetName, &LoadDictionaryFailureEventArgs::DictionaryAssetName,
+        std::move(parse));
 }
 
 bool LocalizationManager::AddRawString(const std::string& key, std::string value) {

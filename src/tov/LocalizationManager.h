@@ -58,6 +58,9 @@ public:
     static std::string Format(const std::string& pattern, const std::vector<std::string>& args);
 
 private:
+    // Parses without logging; the caller reports `error`.
+    bool TryParse(const std::string& text, const std::string& source, std::string& error);
+
     template <class T>
     static std::string ToText(const T& value) {
         if constexpr (std::is_convertible_v<T, std::string>) {
