@@ -43,6 +43,11 @@ void SplashView::Start() {
     Bind("Policies/Privacy", &SplashView::YingBtnClick);
     Bind("Policies/Child", &SplashView::ChildBtnClick);
     Bind("Policies/Age", &SplashView::AgeBtnClick);
+    // The texts hold dictionary keys until Localize; they stay hidden so the
+    // first frames do not show the keys themselves.
+    std::vector<Engine::Text*> texts;
+    GetGameObject().GetComponentsInChildren(texts);
+    for (auto* text : texts) text->SetEnabled(false);
 }
 
 Engine::GameObject* SplashView::Child(const std::string& path) const { return GetGameObject().Find(path); }
@@ -100,18 +105,21 @@ void SplashView::ShowError(const std::string& detail) {
     }
     std::vector<Engine::Text*> texts;
     error->GetComponentsInChildren(texts);
-    if (!texts.empty()) texts.front()->SetText(text + "\n" + detail);
+    if (!texts.empty()) {
+        texts.front()->SetText(text + "\n" + detail);
+        texts.front()->SetEnabled(true);
+    }
     error->SetActive(true);
 }
 
 void SplashView::Localize() {
-    if (!Game::Localization) return;
     std::vector<Engine::Text*> texts;
     GetGameObject().GetComponentsInChildren(texts);
     for (auto* text : texts) {
-        if (Game::Localization->HasRawString(text->GetText())) {
+        if (Game::Localization && Game::Localization->HasRawString(text->GetText())) {
             text->SetText(Game::Localization->GetString(text->GetText()));
         }
+        text->SetEnabled(true);
     }
 }
 
