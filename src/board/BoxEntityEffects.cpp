@@ -1,28 +1,69 @@
 // The piece's side of the board effects: the landing ring after a glide,
 // the gather effect of a long press and the highlight under a dragged piece.
+#include <memory>
+
 #include "board/BoxEntity.h"
+#include "board/EffectEntity.h"
+#include "board/MoveEntity.h"
+#include "frame/EntityExtension.h"
+#include "tov/EntityManager.h"
+#include "tov/Game.h"
 
 namespace Mossvale {
+
+namespace {
+
+// The gather effect sits just in front of its piece.
+constexpr Engine::Vec3 GatherOffset{0, 0, -0.009f};
+
+}  // namespace
 
 void BoxEntity::OnAttached(TovFramework::EntityLogic& child, Engine::GameObject& parentTransform,
                            const std::any& userData) {
     Entity::OnAttached(child, parentTransform, userData);
+    if (auto* highlight = dynamic_cast<MoveEntity*>(&child)) moveBg = highlight;
+    if (auto* gather = dynamic_cast<EffectGatherEntity*>(&child)) gatherEntity = gather;
 }
 
 void BoxEntity::OnDetached(TovFramework::EntityLogic& child, const std::any& userData) {
     Entity::OnDetached(child, userData);
+    if (&child == moveBg) moveBg = nullptr;
+    if (&child == gatherEntity) gatherEntity = nullptr;
 }
 
-void BoxEntity::ShowAperture() {}
+void BoxEntity::ShowAperture() {
+    if (auto* entities = TovFramework::Game::Entity) {
+        EntityExtension::ShowAperture(
+            *entities, std::make_shared<ApertureData>(EntityExtension::GenerateSerialId(), EntityTypeId::Aperture, Id()));
+    }
+}
 
-void BoxEntity::LongPressStart() {}
+void BoxEntity::LongPressStart() {
+    auto* entities = TovFramework::Game::Entity;
+    if (!boxData || boxData->Lock() || !entities) return;
+    auto data = std::make_shared<EffectGatherData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectGather, Id());
+    data->SetPosition(GatherOffset);
+    EntityExtension::ShowEffectGather(*entities, std::move(data));
+}
 
-void BoxEntity::LongPressCancel() {}
+void BoxEntity::LongPressCancel() {
+    if (boxData && !boxData->Lock()) HideGatherEffect();
+}
 
-void BoxEntity::HideGatherEffect() {}
+void BoxEntity::HideGatherEffect() {
+    auto* entities = TovFramework::Game::Entity;
+    if (gatherEntity && entities) entities->HideEntity(gatherEntity->Id());
+}
 
-void BoxEntity::HideMoveBg() {}
+void BoxEntity::HideMoveBg() {
+    auto* entities = TovFramework::Game::Entity;
+    if (moveBg && entities) entities->HideEntity(moveBg->Id());
+}
 
-void BoxEntity::ShowCan(bool can) { (void)can; }
+void BoxEntity::ShowCan(bool can) {
+    if (!moveBg) return;
+    if (can) moveBg->ShowCan();
+    else moveBg->ShowNot();
+}
 
 }  // namespace Mossvale

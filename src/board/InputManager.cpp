@@ -5,18 +5,33 @@
 #include "board/BoxEntity.h"
 #include "board/MapManager.h"
 #include "board/MapTile.h"
+#include "board/MoveEntity.h"
 #include "board/TouchController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
+#include "frame/EntityExtension.h"
 #include "frame/GameManager.h"
 #include "frame/ISoundExtension.h"
 #include "frame/SoundID.h"
+#include "tov/EntityManager.h"
+#include "tov/Game.h"
 #include "frame/Mossvale.h"
 
 namespace Mossvale {
+
+namespace {
+
+// A release that comes before the highlight has arrived must still take it
+// away, or it would turn up under a piece that is no longer dragged.
+void CancelLoadingHighlight(const std::shared_ptr<MoveData>& moveData) {
+    auto* entities = TovFramework::Game::Entity;
+    if (moveData && entities && entities->IsLoadingEntity(moveData->Id())) entities->HideEntity(moveData->Id());
+}
+
+}  // namespace
 
 MapManager* InputManager::Map() const {
     return links.mapManager ? links.mapManager : Mossvale::MapManager;
@@ -43,6 +58,11 @@ void InputManager::SetMoveBox(BoxEntity* boxEntity) {
     isMoved = false;
     isFour = boxEntity->IsFour();
     fourTiles.clear();
+    moveData.reset();
+    if (!isFour && boxEntity->Id() != 0) {
+        moveData = std::make_shared<MoveData>(EntityExtension::GenerateSerialId(), EntityTypeId::Move, boxEntity->Id());
+        if (auto* entities = TovFramework::Game::Entity) EntityExtension::ShowMove(*entities, moveData);
+    }
     if (Vip()) {
         pressTime = 0;
         isPress = true;
@@ -117,6 +137,7 @@ void InputManager::UpDoneBox(float delay) {
     if (!curBox || !Map()) return;
     StopPress();
     curBox->HideMoveBg();
+    CancelLoadingHighlight(moveData);
     if (!isMoved) {
         if (delay < TapSeconds) curBox->Click();
         return;
@@ -222,6 +243,7 @@ void InputManager::GuideDone(float /*delay*/) {
     if (!curBox || !Map()) return;
     StopPress();
     curBox->HideMoveBg();
+    CancelLoadingHighlight(moveData);
     isMoved = false;
     PlaySound(SoundID::TileMove);
     if (curSames.size() < 2) {

@@ -3,6 +3,7 @@
 // decision on release (tap, put back, merge, move with push aside, feeding a
 // palace, return). Also owns the board camera's position helpers.
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ class GameManager;
 class ISoundExtension;
 class MapManager;
 class MapTile;
+class MoveData;
 class TouchController;
 
 class InputManager : public Engine::Component, public IInputManager {
@@ -72,6 +74,8 @@ public:
     bool isFour = false;
     std::vector<MapTile*> curSames;
     std::vector<MapTile*> fourTiles;
+    // The drag highlight shown under the picked-up single-tile piece.
+    std::shared_ptr<MoveData> moveData;
     float pressTime = 0;
     bool isPress = false;
     bool isPressStart = false;

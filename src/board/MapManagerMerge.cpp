@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "board/BoxEntity.h"
+#include "board/EffectMergeEntity.h"
 #include "board/InputManager.h"
 #include "board/MapManager.h"
 #include "engine/Log.h"
+#include "frame/EntityExtension.h"
 #include "frame/GameManager.h"
 #include "frame/ISoundExtension.h"
 #include "frame/RewardType.h"
@@ -116,6 +118,11 @@ Engine::Routine MapManager::MergeSame(std::vector<MapTile*> mapTiles, BoxEntity*
     if (first && links.gameManager) {
         links.gameManager->AddReward(static_cast<int>(RewardType::Exp), nextNum * first->Exp(), first->Position(),
                                      true, false, 0);
+    }
+    if (first && links.entity) {
+        auto burst = std::make_shared<EffectMergeData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectMerge);
+        burst->SetPosition(first->Position());
+        EntityExtension::ShowEffectMerge(*links.entity, std::move(burst));
     }
     if (links.entity) {
         for (int id : curIds) {
