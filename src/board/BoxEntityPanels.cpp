@@ -2,14 +2,22 @@
 // icon bubble, the build-or-remove offer and the arrow, each asked of the
 // panel manager and handed back when the piece is done with it.
 #include "board/BoxEntity.h"
+#include "board/CountPanel.h"
+#include "board/InfoPanel.h"
 #include "board/MapManager.h"
 #include "frame/CountManager.h"
 
 namespace Mossvale {
 
-void BoxEntity::ShowWui() {}
+void BoxEntity::ShowWui() {
+    if (!wuiPanel) return;
+    wuiPanel->SetPos(GetTransform().Position(), wuiPanel->TopPos);
+    wuiPanel->Show();
+}
 
-void BoxEntity::HideWui() {}
+void BoxEntity::HideWui() {
+    if (wuiPanel) wuiPanel->Hide();
+}
 
 void BoxEntity::ShowCountPanel(int seconds) {
     CountManager* counts = board ? board->Counts() : nullptr;
@@ -21,13 +29,18 @@ void BoxEntity::ShowCountPanel(int seconds) {
 }
 
 void BoxEntity::SetCountPanel(CountPanel& panel) {
-    countPanel = &panel;
+    wuiPanel = countPanel = &panel;
+    if (countDown) countDown->AddDownAction(this, [&panel](std::int32_t secondsLeft) { panel.SetCount(secondsLeft); });
+    panel.DoneAction = [this] { DirctDone(); };
 }
 
+// A countdown that goes on without its panel stops feeding it, since the
+// panel may already count for another piece.
 void BoxEntity::HideCountPanel() {
+    if (countDown) countDown->RemoveDownAction(this);
     if (countPanel && board) board->Wui().HideCountPanel(*countPanel);
+    if (wuiPanel == countPanel) wuiPanel = nullptr;
     countPanel = nullptr;
-    wuiPanel = nullptr;
 }
 
 void BoxEntity::CountDoneAction() {
@@ -58,12 +71,15 @@ void BoxEntity::ShowInfoPanel(const std::string& sprite, Engine::Vec3 pos, int a
     boxStatus = status;
 }
 
-void BoxEntity::SetInfoPanel(InfoPanel& panel) { infoPanel = &panel; }
+void BoxEntity::SetInfoPanel(InfoPanel& panel) {
+    infoPanel = &panel;
+    wuiPanel = &panel;
+}
 
 void BoxEntity::HideInfoPanel() {
     if (infoPanel && board) board->Wui().HideInfoPanel(*infoPanel);
+    if (wuiPanel == infoPanel) wuiPanel = nullptr;
     infoPanel = nullptr;
-    wuiPanel = nullptr;
 }
 
 void BoxEntity::ShowPlantCutPanel(int time, int energy) {

@@ -12,6 +12,7 @@
 #include "engine/ScriptRunner.h"
 #include "board/BoardProbes.h"
 #include "board/BoardTypes.h"
+#include "board/WuiPanelTypes.h"
 #include "explore/ExploreTypes.h"
 #include "frame/FirstSceneTypes.h"
 #include "frame/FrameKitTypes.h"
@@ -30,6 +31,7 @@ bool GameEntry::Start(Engine::Application& app) {
     FrameKitTypes::Register(app.Types());
     ProgressionTypes::Register(app.Types());
     BoardTypes::Register(app.Types());
+    WuiPanelTypes::Register(app.Types());
     ExploreTypes::Register(app.Types());
     const std::string asset = TovFramework::AssetUtility::GetSceneAsset(FirstScene);
     const auto file = app.Assets().Resolve(asset);

@@ -1,6 +1,7 @@
 #include "frame/ProcedureMain.h"
 
 #include "board/InputManager.h"
+#include "board/WuiManager.h"
 #include "engine/Log.h"
 #include "frame/GameManager.h"
 #include "frame/PrecedureChangeScene.h"
@@ -18,6 +19,7 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
     preload = procedures.GetBool("ProcedurePreload");
     InputManager* input = Mossvale::InputManager;
     if (preload) {
+        if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
         if (input) input->SetCanTouch(true);
         if (Mossvale::GameManager) Mossvale::GameManager->GameStart();
         return;

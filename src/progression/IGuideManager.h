@@ -34,6 +34,12 @@ public:
     // decides what the piece does; true when the step lets it be dragged.
     // The base asks for no step, so every piece may be dragged.
     virtual bool TouchBox(BoxEntity& piece) { (void)piece; return true; }
+    // Taps on a piece's bubble that the current lesson answers; the base has
+    // no lessons, so it accepts no cell and answers none.
+    virtual bool ClickRight(int row, int col) { (void)row, (void)col; return false; }
+    virtual void ClickPlant(BoxEntity& piece) { (void)piece; }
+    virtual void OpenOrder(BoxEntity& piece) { (void)piece; }
+    virtual void ShowBuild(BoxEntity& piece) { (void)piece; }
 };
 
 }  // namespace Mossvale

@@ -1,0 +1,280 @@
+#include "board/WuiManager.h"
+
+#include "board/ArrowPanel.h"
+#include "board/BoxEntity.h"
+#include "board/CountPanel.h"
+#include "board/InfoPanel.h"
+#include "board/LocationPanel.h"
+#include "board/MapManager.h"
+#include "board/PlantCutPanel.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Liveness.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/World.h"
+#include "frame/GameConstant.h"
+#include "frame/UserInfo.h"
+#include "tov/AssetUtility.h"
+#include "tov/Game.h"
+#include "tov/ResourceManager.h"
+#include "frame/Mossvale.h"
+
+namespace Mossvale {
+
+namespace {
+
+constexpr Engine::Vec3 PlantCutTop{0, 1.3f, 0};
+
+Engine::Vec3 PositionOf(const BoxEntity& box) { return box.GetTransform().Position(); }
+
+}  // namespace
+
+WuiManager::WuiManager() : alive(std::make_shared<bool>(true)) {}
+
+WuiManager::~WuiManager() { *alive = false; }
+
+void WuiManager::Awake() {
+    Engine::GameObject* canvasObject = GetGameObject().CreateChild("WCanvas");
+    WCanvas = canvasObject->AddComponent<Engine::Canvas>();
+    WCanvas->SetRenderMode(Engine::RenderMode::WorldSpace);
+    WCanvas->SetSortingLayerName("UI");
+    canvasObject->GetTransform().SetLocalScale({CanvasUnit, CanvasUnit, 1});
+}
+
+void WuiManager::SetCamera() {
+    if (WCanvas) WCanvas->SetWorldCamera(Engine::Camera::Main(GetWorld()));
+}
+
+MapManager* WuiManager::Board() const { return Mossvale::MapManager; }
+
+void WuiManager::Load(const std::string& name, std::function<void(const TovFramework::AssetHandle&)> done) {
+    const std::string path = TovFramework::AssetUtility::GetPrefabsAsset(name);
+    auto* resources = TovFramework::Game::Resource;
+    if (!resources) {
+        Engine::Log::Error("World panel '" + path + "' asked for with no resource manager; it is not shown.");
+        done(nullptr);
+        return;
+    }
+    TovFramework::LoadAssetCallbacks callbacks;
+    auto token = alive;
+    callbacks.success = [token, done](const std::string& asked, const TovFramework::AssetHandle& asset, float,
+                                      const std::any&) {
+        if (!*token) return;
+        if (!asset->Template()) {
+            Engine::Log::Error("World panel '" + asked + "' is not an object template; it is not shown.");
+            done(nullptr);
+            return;
+        }
+        done(asset);
+    };
+    callbacks.failure = [token, done](const std::string& asked, TovFramework::LoadResourceStatus,
+                                      const std::string& error, const std::any&) {
+        if (!*token) return;
+        Engine::Log::Error("World panel '" + asked + "' did not load (" + error + "); it is not shown.");
+        done(nullptr);
+    };
+    resources->LoadAsset(path, TovFramework::AssetType::Template, AssetPriority, std::move(callbacks));
+}
+
+void WuiManager::WithTemplate(TemplateSlot& slot, Continue then) {
+    if (slot.asset) {
+        then(*slot.asset->Template());
+        return;
+    }
+    slot.waiting.push_back(std::move(then));
+    if (slot.loading) return;
+    slot.loading = true;
+    Load(slot.name, [&slot](const TovFramework::AssetHandle& asset) {
+        slot.loading = false;
+        slot.asset = asset;
+        auto waiting = std::move(slot.waiting);
+        slot.waiting.clear();
+        if (!asset) return;  // a later request tries again
+        for (auto& next : waiting) next(*asset->Template());
+    });
+}
+
+void WuiManager::LoadEachTime(const std::string& name, Continue then) {
+    Load(name, [then = std::move(then)](const TovFramework::AssetHandle& asset) {
+        if (asset) then(*asset->Template());
+    });
+}
+
+template <class T>
+T* WuiManager::Make(const Engine::ObjectTemplate& made) {
+    if (!WCanvas) return nullptr;
+    Engine::GameObject* object = made.Instantiate(GetWorld(), &WCanvas->GetGameObject());
+    T* panel = object->GetComponent<T>();
+    if (!panel) {
+        Engine::Log::Error("World panel template '" + made.Source() + "' has no panel of its kind; it is not shown.");
+        GetWorld().Destroy(object);
+        return nullptr;
+    }
+    object->GetTransform().SetLocalScale({1, 1, 1});
+    object->SetActive(true);
+    return panel;
+}
+
+template <class T>
+T* WuiManager::TakeOrMake(PanelPool<T>& pool, const Engine::ObjectTemplate& made) {
+    if (T* panel = pool.Take()) {
+        panel->GetGameObject().SetActive(true);
+        return panel;
+    }
+    return Make<T>(made);
+}
+
+void WuiManager::ShowCountPanel(BoxEntity& box, int time) {
+    WithTemplate(countObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), time](const Engine::ObjectTemplate& made) {
+        BoxEntity* piece = owner.Get();
+        if (!piece) return;
+        CountPanel* panel = TakeOrMake(countPanels, made);
+        if (!panel) return;
+        panel->SetPos(PositionOf(*piece), {0, 0, 0});
+        piece->SetCountPanel(*panel);
+        panel->Init(time);
+    });
+}
+
+void WuiManager::HideCountPanel(CountPanel& panel) {
+    panel.DoneAction = nullptr;
+    panel.GetGameObject().SetActive(false);
+    countPanels.Give(panel);
+}
+
+void WuiManager::ShowInfoPanel(BoxEntity& box, const std::string& image, Engine::Vec3 pos, int animType) {
+    WithTemplate(infoObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), image, pos,
+                              animType](const Engine::ObjectTemplate& made) {
+        BoxEntity* piece = owner.Get();
+        if (!piece) return;
+        InfoPanel* panel = TakeOrMake(infoPanels, made);
+        if (!panel) return;
+        panel->SetPos(PositionOf(*piece), pos);
+        panel->SetImage(*piece, image, animType);
+        piece->SetInfoPanel(*panel);
+    });
+}
+
+void WuiManager::HideInfoPanel(InfoPanel& panel) {
+    panel.ClearOwner();
+    panel.GetGameObject().SetActive(false);
+    infoPanels.Give(panel);
+}
+
+// The arrow's own end goes through its owner while the owner still holds
+// it, so the owner forgets it and cannot give it back a second time later.
+void WuiManager::ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) {
+    WithTemplate(arrowObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), pos, time](const Engine::ObjectTemplate& made) {
+        BoxEntity* piece = owner.Get();
+        if (!piece) return;
+        ArrowPanel* panel = TakeOrMake(arrowPanels, made);
+        if (!panel) return;
+        panel->SetPos(PositionOf(*piece), pos);
+        panel->Init(time);
+        panel->SetExpire([this, owner, panel] {
+            BoxEntity* holder = owner.Get();
+            if (holder && holder->GetArrowPanel() == panel) {
+                holder->RemoveArrowPanel();
+            } else {
+                HideArrowPanel(*panel);
+            }
+        });
+        piece->SetArrowPanel(*panel);
+    });
+}
+
+void WuiManager::HideArrowPanel(ArrowPanel& panel) {
+    if (arrowPanels.Holds(panel)) return;
+    panel.SetExpire(nullptr);
+    panel.GetGameObject().SetActive(false);
+    arrowPanels.Give(panel);
+}
+
+void WuiManager::ShowPlantCutPanel(BoxEntity& box, int time, int energy) {
+    HideBaseCut();
+    if (plantCutPanel) {
+        plantCutPanel->GetGameObject().SetActive(true);
+        SetUpPlantCut(box, time, energy);
+        return;
+    }
+    // A request made while the panel is still loading is shown in its turn:
+    // there is only ever one build-or-remove panel.
+    WithTemplate(plantCutObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), time,
+                                  energy](const Engine::ObjectTemplate& made) {
+        HideBaseCut();
+        BoxEntity* piece = owner.Get();
+        if (!piece) return;
+        if (!plantCutPanel) plantCutPanel = Make<PlantCutPanel>(made);
+        if (!plantCutPanel) return;
+        plantCutPanel->GetGameObject().SetActive(true);
+        SetUpPlantCut(*piece, time, energy);
+    });
+}
+
+void WuiManager::SetUpPlantCut(BoxEntity& box, int time, int energy) {
+    PlantCutPanel& panel = *plantCutPanel;
+    curShowCut = &panel;
+    panel.Box = &box;
+    panel.CutAction = [owner = Engine::WeakRef<BoxEntity>(&box)] {
+        if (BoxEntity* piece = owner.Get()) piece->StartCutPlant();
+    };
+    panel.SetPos(PositionOf(box), PlantCutTop);
+    panel.Show(time, energy);
+    box.SetPlantCutPanel(panel);
+}
+
+// The piece also stops pointing at the panel, which now belongs to nobody:
+// it would otherwise hide or move the panel of the next piece when dragged.
+void WuiManager::HideBaseCut() {
+    if (curShowCut) {
+        if (BoxEntity* box = curShowCut->Box.Get()) {
+            box->HideBaseCutPanel();
+            if (box->GetWuiPanel() == curShowCut) box->WuiPanel(nullptr);
+        }
+        curShowCut->GetGameObject().SetActive(false);
+        curShowCut->Box = {};
+        curShowCut->CutAction = nullptr;
+    }
+    curShowCut = nullptr;
+}
+
+void WuiManager::ShowLocationPanel() {
+    int next = UserInfo::CurMapInfo().UnlockAnim + 1;
+    if (next == GameConstant::AnimalNum) return;
+    // The first animal is freed in the tutorial, so its marker is never shown
+    // (a damaged count below it is read the same way).
+    if (next < 2) next = 2;
+    LoadEachTime("LocationPanel", [this, next](const Engine::ObjectTemplate& made) { MakeMarkers(made, next); });
+}
+
+void WuiManager::MakeMarkers(const Engine::ObjectTemplate& made, int next) {
+    MapManager* board = Board();
+    if (!board) return;
+    const int openUpTo = UserInfo::CurMapInfo().UnlockTile + 1;
+    for (int k = next; k <= static_cast<int>(animalTile.size()); ++k) {
+        const int t = animalTile[k - 1];
+        if (t <= openUpTo || animalLocations.contains(t)) continue;
+        LocationPanel* marker = Make<LocationPanel>(made);
+        if (!marker) return;
+        marker->GetTransform().SetPosition(board->WitchPos(t - 1));
+        marker->Init(k, *board);
+        marker->GetGameObject().SetActive(locationsShown);
+        animalLocations[t] = marker;
+    }
+}
+
+void WuiManager::HideLocationPanel(int pos) {
+    auto found = animalLocations.find(pos);
+    if (found == animalLocations.end()) return;
+    GetWorld().Destroy(&found->second->GetGameObject());
+    animalLocations.erase(found);
+}
+
+void WuiManager::SetAllLocation(bool enable) {
+    locationsShown = enable;
+    for (auto& [area, marker] : animalLocations) marker->GetGameObject().SetActive(enable);
+}
+
+}  // namespace Mossvale

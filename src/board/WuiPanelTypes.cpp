@@ -1,0 +1,22 @@
+#include "board/WuiPanelTypes.h"
+
+#include "board/ArrowPanel.h"
+#include "board/CountPanel.h"
+#include "board/InfoPanel.h"
+#include "board/LocationPanel.h"
+#include "board/PlantCutPanel.h"
+#include "board/WitchPanel.h"
+#include "engine/TypeRegistry.h"
+
+namespace Mossvale {
+
+void WuiPanelTypes::Register(Engine::TypeRegistry& types) {
+    types.Register<CountPanel>("CountPanel");
+    types.Register<InfoPanel>("InfoPanel");
+    types.Register<PlantCutPanel>("PlantCutPanel");
+    types.Register<ArrowPanel>("ArrowPanel");
+    types.Register<LocationPanel>("LocationPanel");
+    types.Register<WitchPanel>("WitchPanel");
+}
+
+}  // namespace Mossvale
