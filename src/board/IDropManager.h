@@ -21,6 +21,8 @@ public:
     virtual void TouchShovel(Engine::GameObject& shovel) { (void)shovel; }
     virtual void MoveShovel(Engine::Vec3 pos) { (void)pos; }
     virtual void EndShovel() {}
+    // An area opened: pickups may start flying once enough are open.
+    virtual void SetCanDrop() {}
 };
 
 }  // namespace Mossvale

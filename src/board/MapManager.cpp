@@ -6,14 +6,22 @@
 #include "board/BoxEntity.h"
 #include "board/IBundleMover.h"
 #include "board/IWuiManager.h"
+#include "board/InputManager.h"
 #include "board/PieceRules.h"
+#include "board/WitchData.h"
+#include "board/WitchEntity.h"
 #include "services/IEventSDKController.h"
 #include "engine/Log.h"
 #include "frame/DRBox.h"
 #include "frame/DRCastle.h"
+#include "frame/DRWitch.h"
 #include "frame/EntityExtension.h"
 #include "frame/GameConstant.h"
 #include "frame/UserInfo.h"
+#include "services/NetworkManager.h"
+#include "tov/DataTableManager.h"
+#include "tov/Game.h"
+#include "frame/Mossvale.h"
 
 namespace Mossvale {
 
@@ -156,6 +164,7 @@ void MapManager::Init() {
         if (!Loadable(attr, guide ? "layout" : "saved")) continue;
         if (auto data = CreateBoxData(attr, false, BoxData::ShowOnTile)) ShowBox(data);
     }
+    ShowWitch();
     ReflashPlaceAttack();
     Wui().ShowLocationPanel();
     if (links.bundles) links.bundles->InitRewardBox();
@@ -181,6 +190,45 @@ void MapManager::BuildTiles(int openLimit, int nextArea) {
             cloudEntity[cell.TileType].push_back(CloudPlace{cell.TileType, r, c, state});
         }
     }
+}
+
+void MapManager::ShowWitch() {
+    if (!links.entity) return;
+    auto data = std::make_shared<WitchData>(EntityExtension::GenerateSerialId(), EntityTypeId::Witch, witchStage);
+    const Engine::Vec3 at = WitchPos(witchStage);
+    data->SetPosition({at.x, at.y, WitchEntity::WitchZ});
+    EntityExtension::ShowEntity(
+        *links.entity,
+        [this](Engine::GameObject& root) -> TovFramework::EntityLogic* {
+            auto* witch = root.AddComponent<WitchEntity>();
+            witch->SetBoard(this);
+            return witch;
+        },
+        "Witch", GameConstant::AssetPriority::Witch, std::move(data));
+}
+
+void MapManager::ClickWitch() {
+    if (witchEntity) witchEntity->Clicked();
+}
+
+INetworkManager& MapManager::Network() {
+    if (links.networkManager) return *links.networkManager;
+    if (auto* registered = Mossvale::Mossvale::NetworkManager) return *registered;
+    return baseNetwork;
+}
+
+const TovFramework::DataTable<DRWitch>* MapManager::WitchTable() const {
+    if (links.witchTable) return links.witchTable;
+    auto* tables = TovFramework::Game::DataTable;
+    return tables ? tables->GetDataTable<DRWitch>() : nullptr;
+}
+
+void MapManager::CameraMoveTo(Engine::Vec3 pos, float seconds) {
+    if (links.inputManager) links.inputManager->CameraMoveTo(pos, seconds);
+}
+
+void MapManager::ShowArrowPanel(BoxEntity& box, Engine::Vec3 offset, float seconds) {
+    Wui().ShowArrowPanel(box, offset, seconds);
 }
 
 bool MapManager::Loadable(const BoxAttr& attr, const char* source) {

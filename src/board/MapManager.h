@@ -13,6 +13,7 @@
 #include "board/BoxColliderInfo.h"
 #include "board/BoxData.h"
 #include "board/BoxInfo.h"
+#include "board/IBoardArrows.h"
 #include "board/IMapManager.h"
 #include "board/IWuiManager.h"
 #include "board/LevelInfo.h"
@@ -22,8 +23,12 @@
 #include "engine/Material.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Routine.h"
+#include "frame/ISoundExtension.h"
 #include "frame/IUIExtension.h"
+#include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
+#include "progression/ITaskManager.h"
+#include "services/INetworkManager.h"
 #include "tov/DataTable.h"
 
 namespace Engine {
@@ -43,13 +48,11 @@ class CloudEntity;
 class CountManager;
 class DRBox;
 class DRCastle;
+class DRWitch;
 class GameManager;
-class IBadgeManager;
 class IBundleMover;
 class IEventSDKController;
-class ISoundExtension;
 class ISugerManager;
-class ITaskManager;
 class InputManager;
 class IslandView;
 class WitchEntity;
@@ -62,7 +65,7 @@ struct CloudPlace {
     int State = 0;  // 0 ordinary, 1 the next area, 2 a land that can be bought
 };
 
-class MapManager : public Engine::Component, public MapGrid, public IMapManager {
+class MapManager : public Engine::Component, public MapGrid, public IMapManager, public IBoardArrows {
 public:
     using PauseHandler = std::function<void(bool paused, float seconds)>;
 
@@ -105,6 +108,10 @@ public:
         // Where the side-mode portals are placed; without one there are none.
         Engine::World* world = nullptr;
         IEventSDKController* analytics = nullptr;
+        // The witch's hit points by stage and where her defeat is uploaded;
+        // left empty, the registry's are used.
+        const TovFramework::DataTable<DRWitch>* witchTable = nullptr;
+        INetworkManager* networkManager = nullptr;
     };
 
     MapManager();
@@ -151,6 +158,15 @@ public:
     CountManager* Counts() const { return links.countManager; }
     const Engine::WallClock* Clock() const { return links.clock; }
     bool InMainProcedure() const { return !links.inMainProcedure || links.inMainProcedure(); }
+    ITaskManager& Tasks() { return links.taskManager ? *links.taskManager : baseTasks; }
+    IBadgeManager& Badges() { return links.badgeManager ? *links.badgeManager : baseBadges; }
+    ISoundExtension& Sound() { return links.sound ? *links.sound : baseSound; }
+    INetworkManager& Network();
+    const TovFramework::DataTable<DRWitch>* WitchTable() const;
+
+    // What the pointing arrows reach through the board.
+    void CameraMoveTo(Engine::Vec3 pos, float seconds) override;
+    void ShowArrowPanel(BoxEntity& box, Engine::Vec3 offset, float seconds) override;
 
     // Pieces.
     std::shared_ptr<BoxData> CreateBoxData(BoxAttr boxAttr, bool newAdd, int sType);
@@ -179,8 +195,8 @@ public:
     int GetPlaceStar(int index) const;
     void ReflashPlaceAttack();
     int GetAttackAdd() const { return attackAdd; }
-    BoxEntity* GetAnimalEntity(int id) const;
-    BoxEntity* GetGrayPalace(int id) const;
+    BoxEntity* GetAnimalEntity(int id) const override;
+    BoxEntity* GetGrayPalace(int id) const override;
     // The free food pieces and the first magic ball, in creation order (the tutorial's).
     std::vector<std::shared_ptr<BoxData>> GetFoodData() const;
     std::shared_ptr<BoxData> GetAttackData() const;
@@ -200,10 +216,24 @@ public:
     std::vector<int> GetAnimalReward(int id);
     void SetWitchEntity(WitchEntity* entity) { witchEntity = entity; }
     WitchEntity* GetWitchEntity() const { return witchEntity; }
+    // A touch on the witch.
+    void ClickWitch() override;
+    // The tutorial's first flight of the witch, to the first stage's point.
+    void MoveWitch();
 
-    // Clouds (MapManagerClouds.cpp). The live clouds are the island view's;
-    // without a view only the tiles and the cloud records change.
+    // Areas and clouds (MapManagerClouds.cpp). The live clouds are the
+    // island view's; without a view only the tiles and the cloud records change.
     void SetIslandView(IslandView* view) { islandView = view; }
+    bool UnlockAllTile() const;
+    // Opens the next area: its pieces are freed where they can be reached,
+    // else revealed grey. The witch's defeat calls it.
+    void UnlockNextMap();
+    // A tile one of whose diagonal neighbours is free open land.
+    bool CanUnlock(const MapTile& tile) const;
+    // Brings in the pieces of the area after the open ones under their
+    // clouds and writes the board; once every area is open, takes away the
+    // magic balls instead.
+    void ShowNextMap();
     // Lifts the clouds of area `tile` and opens its tiles.
     void HideCloud(int tile);
     // Tints the clouds of the next area to open.
@@ -245,6 +275,7 @@ private:
     // with one log line naming it.
     bool Loadable(const BoxAttr& attr, const char* source);
     void BuildTiles(int openLimit, int nextArea);
+    void ShowWitch();
     void ShowEntity(const std::shared_ptr<BoxData>& data);
     // Removes every shown piece that `match` picks, scanning rows then columns.
     template <class Match>
@@ -275,6 +306,10 @@ private:
     IGuideManager baseGuide;
     IUIExtension baseUi;
     IWuiManager baseWui;
+    ITaskManager baseTasks;
+    IBadgeManager baseBadges;
+    ISoundExtension baseSound;
+    INetworkManager baseNetwork;
     NoPieceProgress baseProgress;
 };
 

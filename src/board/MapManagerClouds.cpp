@@ -1,13 +1,61 @@
 #include <algorithm>
 
+#include "board/BoxEntity.h"
 #include "board/CloudEntity.h"
+#include "board/DropManager.h"
 #include "board/IslandView.h"
 #include "board/MapManager.h"
 #include "frame/GameConstant.h"
+#include "frame/GameManager.h"
 #include "frame/UserInfo.h"
+#include "services/IEventSDKController.h"
 #include "tov/EntityManager.h"
+#include "frame/Mossvale.h"
 
 namespace Mossvale {
+
+bool MapManager::UnlockAllTile() const { return UserInfo::CurMapInfo().UnlockTile >= MaxTileNum; }
+
+void MapManager::UnlockNextMap() {
+    MapInfo& map = UserInfo::CurMapInfo();
+    map.UnlockTile += 1;
+    if (links.analytics) links.analytics->UnlockTile(map.UnlockTile);
+    UserInfo::SaveMap(false);
+    if (auto* drops = Mossvale::Mossvale::DropManager) drops->SetCanDrop();
+    if (links.gameManager) links.gameManager->ShowLucky();
+    Wui().HideLocationPanel(map.UnlockTile + 1);
+    for (const BoxAttr& attr : mapLevels[map.UnlockTile]) {
+        MapTile* tile = TileByRC(attr.Row, attr.Col);
+        BoxEntity* piece = tile ? tile->Box : nullptr;
+        if (!piece) continue;
+        if (CanUnlock(*tile)) {
+            piece->NewUnlcok();
+        } else {
+            piece->UnlockCloud();
+        }
+    }
+    ShowLockLand();
+}
+
+bool MapManager::CanUnlock(const MapTile& tile) const {
+    for (const auto& [dr, dc] : (tile.Row & 1) ? oddFour : evenFour) {
+        const int r = tile.Row + dr, c = tile.Col + dc;
+        if (Contains(r, c) && TileByRC(r, c)->TempClear()) return true;
+    }
+    return false;
+}
+
+void MapManager::ShowNextMap() {
+    if (UnlockAllTile()) {
+        RemoveSameType(BoxType::Attack);
+        return;
+    }
+    for (const BoxAttr& attr : mapLevels[UserInfo::CurMapInfo().UnlockTile + 1]) {
+        if (!Loadable(attr, "layout")) continue;
+        if (auto data = CreateBoxData(attr, false, BoxData::ShowUnderCloud)) ShowBox(data);
+    }
+    SaveBoxInfo();
+}
 
 void MapManager::HideCloud(int tile) {
     if (islandView) {

@@ -1,5 +1,7 @@
 #include "board/BoxEntity.h"
 #include "board/MapManager.h"
+#include "board/WitchEntity.h"
+#include "engine/Tweens.h"
 #include "tov/TimeComponent.h"
 
 namespace Mossvale {
@@ -34,6 +36,23 @@ void MapManager::CloseTheAnimal() {
     } else {
         Guide().FirstDone();
     }
+}
+
+void MapManager::MoveWitch() {
+    WitchEntity* witch = witchEntity;
+    if (!witch) return;
+    witch->Fly();
+    Engine::Vec3 to = WitchPos(1);
+    to.z = WitchEntity::WitchZ;
+    Engine::Tweens::Move(witch->GetTransform(), to, WitchEntity::FlySeconds)->OnComplete([this] {
+        Guide().WitchMoveDone();
+        if (witchEntity) {
+            witchEntity->Stand();
+            witchEntity->Reflash();
+        }
+        ShowNextMap();
+        TouClouds();
+    });
 }
 
 }  // namespace Mossvale

@@ -3,6 +3,7 @@
 // form manager, and opens nothing while there is none.
 #pragma once
 #include <any>
+#include <functional>
 #include <string>
 
 #include "frame/UIExtension.h"
@@ -20,6 +21,13 @@ public:
     // A toast with the localised text of the key.
     virtual void OpenTipForm(const std::string& key) {
         if (TovFramework::Game::UI) UIExtension::OpenTipForm(*TovFramework::Game::UI, key);
+    }
+    // The dialogue that starts at talk row `talkId`; `endAction` runs when
+    // it closes. Until the dialogue form exists the talk is skipped and the
+    // end action runs at once.
+    virtual void OpenTalkForm(int talkId, std::function<void()> endAction) {
+        (void)talkId;
+        if (endAction) endAction();
     }
 };
 

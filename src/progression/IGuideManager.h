@@ -30,6 +30,8 @@ public:
     virtual void First() {}
     // The first lesson is over once the freed animal is shut in again.
     virtual void FirstDone() {}
+    // The witch's first flight has landed at her first stage.
+    virtual void WitchMoveDone() {}
     // A touch that went down on a piece while the tutorial runs: the step
     // decides what the piece does; true when the step lets it be dragged.
     // The base asks for no step, so every piece may be dragged.

@@ -5,6 +5,8 @@
 
 namespace Mossvale {
 
+struct MainTaskInfo;
+
 class ITaskManager {
 public:
     virtual ~ITaskManager() = default;
@@ -17,6 +19,16 @@ public:
     virtual void LevelUp() {}
     // The day check on every resume.
     virtual void CheckToday() {}
+    // Puts a new main task into its slot (`type` a MainTaskType); none when
+    // its chain is finished.
+    virtual MainTaskInfo* AddNewMainTask(int type, int id, int num, bool save) {
+        (void)type, (void)id, (void)num, (void)save;
+        return nullptr;
+    }
+    // Opens the new-task form of the key or build slot, and lets task forms show again.
+    virtual void ShowNewTask(int type) { (void)type; }
+    // Holds task forms back while a dialogue or a palace unlock plays.
+    virtual void NoShowMainTask() {}
 };
 
 }  // namespace Mossvale

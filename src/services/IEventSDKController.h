@@ -19,6 +19,8 @@ public:
     virtual void DiamondBubble(int count) { (void)count; }
     // The player leaves the game (the application pauses).
     virtual void EndGame() {}
+    // An area opened; `count` areas are open now.
+    virtual void UnlockTile(int count) { (void)count; }
 };
 
 }  // namespace Mossvale
