@@ -1,0 +1,54 @@
+// The shipped game: a returning player's witch stands at her stage's point
+// and a finger put down on her reaches her as a tap.
+#include <cstdio>
+
+
+#include "board/InputManager.h"
+#include "board/MapInfo.h"
+#include "board/MapManager.h"
+#include "board/WitchEntity.h"
+#include "frame/SaveKeys.h"
+#include "frame/TovSettingHelper.h"
+#include "frame/UserData.h"
+#include "progression/IGuideManager.h"
+#include "startup/StartupFixture.h"
+#include "frame/Mossvale.h"
+
+namespace {
+
+using ShippedWitch = StartupFixture;
+
+TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
+    {
+        Mossvale::TovSettingHelper disk(root / "save");
+        Mossvale::UserData user;
+        user.GuideStep = Mossvale::IGuideManager::DoneStep;
+        Mossvale::MapInfo map;
+        map.UnlockTile = 2;
+        map.WitchHp = 12;
+        disk.SetObject(Mossvale::SaveKeys::User, user);
+        disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
+        ASSERT_TRUE(disk.Save());
+    }
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
+    auto* board = Mossvale::Mossvale::MapManager;
+    ASSERT_NE(board, nullptr);
+    Mossvale::WitchEntity* witch = board->GetWitchEntity();
+    ASSERT_NE(witch, nullptr);
+    const Engine::Vec3 at = witch->GetTransform().Position();
+    EXPECT_EQ(at, board->WitchPos(2));
+    ASSERT_EQ(witch->State(), Mossvale::WitchState::Stand);
+
+    // Look at her, clear of the main screen's bars.
+    Mossvale::Mossvale::InputManager->SetCameraPos(at.x, at.y);
+    ASSERT_TRUE(Script("wait 0.1"));
+
+    char tap[64];
+    std::snprintf(tap, sizeof tap, "tap world %.2f %.2f", at.x, at.y);
+    ASSERT_TRUE(Script(tap));
+    EXPECT_EQ(witch->State(), Mossvale::WitchState::Click);
+}
+
+}  // namespace
