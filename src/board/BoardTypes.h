@@ -1,5 +1,5 @@
 // The board's component types that scene templates name: the touch
-// controller on the island camera.
+// controller on the island camera and the bobbing of effect parts.
 #pragma once
 
 namespace Engine {

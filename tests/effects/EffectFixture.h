@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardTypes.h"
 #include "board/BoxEntity.h"
 #include "board/EffectEntity.h"
 #include "board/MoveEntity.h"
@@ -22,6 +23,7 @@ namespace EffectTest {
 class EffectFixture : public MergeTest::MergeFixture {
 protected:
     EffectFixture() {
+        Mossvale::BoardTypes::Register(app->Types());
         const std::vector<std::pair<int, std::string>> rows{
             {1, "Box"},          {5, "MoveBg"},        {9, "Aperture"},      {10, "EffectMerge"},
             {11, "EffectMine"},  {12, "EffectMaxPlant"}, {13, "EffectUp"},   {14, "EffectMagic"},
