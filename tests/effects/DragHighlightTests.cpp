@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TweenManager.h"
+#include "frame/EntityExtension.h"
 
 namespace {
 
@@ -110,6 +111,25 @@ TEST_F(DragHighlight, AReleaseBeforeTheHighlightArrivesStillTakesItAway) {
     input->UpDoneBox(0.1f);
     Frames(5);
     EXPECT_EQ(piece->MoveBg(), nullptr);
+    EXPECT_EQ(entities->GetEntityGroup("MoveBg")->EntityCount(), 0);
+}
+
+TEST_F(DragHighlight, APieceOnATwoByTwoPlaceGetsNoHighlight) {
+    auto data = board->CreateBoxData(1402, 12, 12, Mossvale::BoxData::ShowOnTile, false, 0);
+    Mossvale::EntityExtension::ShowEntity(
+        *entities,
+        [this](Engine::GameObject& root) -> TovFramework::EntityLogic* {
+            auto* four = root.AddComponent<MergeTest::FourPiece>();
+            four->SetBoard(board.get());
+            return four;
+        },
+        "Box", 50, data);
+    AwaitEntity(data->Id());
+    auto* four = dynamic_cast<Mossvale::BoxEntity*>(entities->GetEntity(data->Id()));
+    ASSERT_TRUE(four && four->IsFour());
+    input->SetMoveBox(four);
+    Frames(5);
+    EXPECT_EQ(four->MoveBg(), nullptr);
     EXPECT_EQ(entities->GetEntityGroup("MoveBg")->EntityCount(), 0);
 }
 
