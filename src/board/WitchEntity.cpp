@@ -1,5 +1,6 @@
 #include "board/WitchEntity.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/MapManager.h"
@@ -107,8 +108,10 @@ void WitchEntity::ClickDialog() {
 void WitchEntity::Attacked(int damage) {
     SetState(WitchState::Attacked);
     MapInfo& map = UserInfo::CurMapInfo();
-    if (damage < map.WitchHp) {
-        map.WitchHp -= damage;
+    // Once every area is open there is no area left to open: a ball still in
+    // the air then only hurts her, and she keeps a hit point.
+    if (damage < map.WitchHp || (board && board->UnlockAllTile())) {
+        map.WitchHp = std::max(1, map.WitchHp - damage);
         UserInfo::SaveMap(true);
         InitPanel();
         PlaySound(SoundID::WitchAttacked);

@@ -2,7 +2,6 @@
 // and a finger put down on her reaches her as a tap.
 #include <cstdio>
 
-
 #include "board/InputManager.h"
 #include "board/MapInfo.h"
 #include "board/MapManager.h"

@@ -169,3 +169,24 @@ TEST_F(WitchFixture, AThrownAttackFliesToHerAndHitsOnArrival) {
 
 }  // namespace
 }  // namespace WitchTest
+
+namespace WitchTest {
+namespace {
+
+TEST_F(WitchFixture, OnceEveryAreaIsOpenAHitOnlyHurtsHerAndOpensNothing) {
+    stages[35] = {5000, 0};
+    Returning(35, 40);
+    Mossvale::WitchEntity& witch = Build();
+
+    witch.Attacked(100);
+    Run(2);
+
+    EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().UnlockTile, 35);
+    EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().WitchHp, 1);
+    EXPECT_EQ(witch.GetTransform().Position(), Point(35));
+    EXPECT_EQ(witch.State(), Mossvale::WitchState::Stand);
+    EXPECT_EQ(network.uploads, 0);
+}
+
+}  // namespace
+}  // namespace WitchTest
