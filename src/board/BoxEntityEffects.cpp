@@ -16,6 +16,12 @@ namespace {
 // The gather effect sits just in front of its piece.
 constexpr Engine::Vec3 GatherOffset{0, 0, -0.009f};
 
+// Effects attach under the piece's entity; a piece the entity manager did
+// not show (id 0) has none to attach to.
+TovFramework::EntityManager* EffectsFor(const BoxEntity& piece) {
+    return piece.Id() != 0 ? TovFramework::Game::Entity : nullptr;
+}
+
 }  // namespace
 
 void BoxEntity::OnAttached(TovFramework::EntityLogic& child, Engine::GameObject& parentTransform,
@@ -32,14 +38,14 @@ void BoxEntity::OnDetached(TovFramework::EntityLogic& child, const std::any& use
 }
 
 void BoxEntity::ShowAperture() {
-    if (auto* entities = TovFramework::Game::Entity) {
+    if (auto* entities = EffectsFor(*this)) {
         EntityExtension::ShowAperture(
             *entities, std::make_shared<ApertureData>(EntityExtension::GenerateSerialId(), EntityTypeId::Aperture, Id()));
     }
 }
 
 void BoxEntity::LongPressStart() {
-    auto* entities = TovFramework::Game::Entity;
+    auto* entities = EffectsFor(*this);
     if (!boxData || boxData->Lock() || !entities) return;
     auto data = std::make_shared<EffectGatherData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectGather, Id());
     data->SetPosition(GatherOffset);
