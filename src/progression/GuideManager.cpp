@@ -1,6 +1,7 @@
 #include "progression/GuideManager.h"
 
 #include "board/MapManager.h"
+#include "board/WitchEntity.h"
 #include "frame/GameManager.h"
 #include "frame/UIExtension.h"
 #include "frame/UIFormId.h"
@@ -30,6 +31,12 @@ void GuideManager::ResDone() {
     user.NewPlayer = 1;
     UserInfo::SaveUser();
     if (auto* game = Mossvale::Mossvale::GameManager) game->GuideDone();
+    if (auto* board = Mossvale::Mossvale::MapManager) {
+        // The lesson that flies the witch to her first stage is not built
+        // yet: she flies there now, bringing in the second area's pieces.
+        board->MoveWitch();
+        if (WitchEntity* witch = board->GetWitchEntity()) witch->SetCanDialog(true);
+    }
     if (auto* ui = TovFramework::Game::UI) {
         if (UGuiForm* overlay = UIExtension::GetUIForm(*ui, UIFormId::NewbieForm)) UIExtension::CloseUIForm(*ui, *overlay);
     }

@@ -2,6 +2,7 @@
 // and a finger put down on her reaches her as a tap.
 #include <cstdio>
 
+#include "board/BoxInfo.h"
 #include "board/InputManager.h"
 #include "board/MapInfo.h"
 #include "board/MapManager.h"
@@ -48,6 +49,32 @@ TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
     std::snprintf(tap, sizeof tap, "tap world %.2f %.2f", at.x, at.y);
     ASSERT_TRUE(Script(tap));
     EXPECT_EQ(witch->State(), Mossvale::WitchState::Click);
+}
+
+TEST_F(ShippedWitch, ANewPlayersWitchFliesToTheFirstStageAndTheSecondAreaComesInUnderClouds) {
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait 1.5"));
+    auto* board = Mossvale::Mossvale::MapManager;
+    ASSERT_NE(board, nullptr);
+    Mossvale::WitchEntity* witch = board->GetWitchEntity();
+    ASSERT_NE(witch, nullptr);
+
+    const Engine::Vec3 first = board->WitchPos(1);
+    EXPECT_FLOAT_EQ(witch->GetTransform().Position().x, first.x);
+    EXPECT_FLOAT_EQ(witch->GetTransform().Position().y, first.y);
+    EXPECT_EQ(witch->State(), Mossvale::WitchState::Stand);
+    const auto& secondArea = board->MapLevels().at(2);
+    ASSERT_FALSE(secondArea.empty());
+    int clouded = 0;
+    for (const auto& data : board->BoxDatas()) clouded += data->Time() == -2 ? 1 : 0;
+    EXPECT_EQ(clouded, static_cast<int>(secondArea.size()));
+
+    Mossvale::TovSettingHelper disk(root / "save");
+    ASSERT_TRUE(disk.Load());
+    auto saved = disk.GetObject<Mossvale::BoxInfo>(Mossvale::SaveKeys::BoxInfo);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Boxs.size(), board->BoxDatas().size()) << "the second area's pieces are saved with the board";
 }
 
 }  // namespace
