@@ -7,6 +7,9 @@
 #include "board/LocationPanel.h"
 #include "board/MapManager.h"
 #include "board/PlantCutPanel.h"
+#include "board/WitchEntity.h"
+#include "board/WitchPanel.h"
+#include "board/WuiParts.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -128,7 +131,7 @@ T* WuiManager::TakeOrMake(PanelPool<T>& pool, const Engine::ObjectTemplate& made
 
 void WuiManager::ShowCountPanel(BoxEntity& box, int time) {
     WithTemplate(countObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), time](const Engine::ObjectTemplate& made) {
-        BoxEntity* piece = owner.Get();
+        BoxEntity* piece = WuiParts::Alive(owner);
         if (!piece) return;
         CountPanel* panel = TakeOrMake(countPanels, made);
         if (!panel) return;
@@ -147,7 +150,7 @@ void WuiManager::HideCountPanel(CountPanel& panel) {
 void WuiManager::ShowInfoPanel(BoxEntity& box, const std::string& image, Engine::Vec3 pos, int animType) {
     WithTemplate(infoObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), image, pos,
                               animType](const Engine::ObjectTemplate& made) {
-        BoxEntity* piece = owner.Get();
+        BoxEntity* piece = WuiParts::Alive(owner);
         if (!piece) return;
         InfoPanel* panel = TakeOrMake(infoPanels, made);
         if (!panel) return;
@@ -167,7 +170,7 @@ void WuiManager::HideInfoPanel(InfoPanel& panel) {
 // it, so the owner forgets it and cannot give it back a second time later.
 void WuiManager::ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) {
     WithTemplate(arrowObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), pos, time](const Engine::ObjectTemplate& made) {
-        BoxEntity* piece = owner.Get();
+        BoxEntity* piece = WuiParts::Alive(owner);
         if (!piece) return;
         ArrowPanel* panel = TakeOrMake(arrowPanels, made);
         if (!panel) return;
@@ -204,7 +207,7 @@ void WuiManager::ShowPlantCutPanel(BoxEntity& box, int time, int energy) {
     WithTemplate(plantCutObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), time,
                                   energy](const Engine::ObjectTemplate& made) {
         HideBaseCut();
-        BoxEntity* piece = owner.Get();
+        BoxEntity* piece = WuiParts::Alive(owner);
         if (!piece) return;
         if (!plantCutPanel) plantCutPanel = Make<PlantCutPanel>(made);
         if (!plantCutPanel) return;
@@ -238,6 +241,14 @@ void WuiManager::HideBaseCut() {
         curShowCut->CutAction = nullptr;
     }
     curShowCut = nullptr;
+}
+
+void WuiManager::ShowWitchPanel(WitchEntity& witch) {
+    LoadEachTime("WitchPanel", [this, owner = Engine::WeakRef<WitchEntity>(&witch)](const Engine::ObjectTemplate& made) {
+        WitchEntity* guard = WuiParts::Alive(owner);
+        if (!guard) return;
+        if (WitchPanel* panel = Make<WitchPanel>(made)) guard->SetPanel(*panel);
+    });
 }
 
 void WuiManager::ShowLocationPanel() {

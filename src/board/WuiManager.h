@@ -57,6 +57,8 @@ public:
     void ShowLocationPanel() override;
     void HideLocationPanel(int pos) override;
     void SetAllLocation(bool enable) override;
+    // A new panel each time, which the witch keeps from then on.
+    void ShowWitchPanel(WitchEntity& witch) override;
 
     // What is shown, for the parts of the game that look.
     BaseCutPanel* CurShowCut() const { return curShowCut; }

@@ -123,6 +123,14 @@ TEST_F(CountPanelTest, StoppedWorkGivesThePanelBackAndNoLongerFeedsIt) {
     EXPECT_EQ(panel->TimeShown(), "16:40");
 }
 
+TEST_F(CountPanelTest, APieceGoneBeforeItsPanelArrivesGetsNone) {
+    Piece* piece = Place(10, 5);
+    wui->ShowCountPanel(*piece, 100);
+    World().Destroy(&piece->GetGameObject());
+    Settle();
+    EXPECT_TRUE(wui->GetWCanvas()->GetGameObject().Children().empty());
+}
+
 // The panel follows its piece: it hides for the glide and shows at the new
 // place once the piece stands still.
 TEST_F(CountPanelTest, APanelFollowsAPieceThatMoves) {

@@ -61,7 +61,7 @@ class WuiFixture : public KitFixture {
 protected:
     WuiFixture() {
         const auto shipped = Engine::AssetPaths().DataRoot() / "GameMain" / "Prefabs";
-        for (const char* name : {"CountPanel", "InfoPanel", "PlantCutPanel", "ArrowPanel", "LocationPanel"}) {
+        for (const char* name : {"CountPanel", "InfoPanel", "PlantCutPanel", "ArrowPanel", "LocationPanel", "WitchPanel"}) {
             const std::string file = std::string(name) + ".prefab.json";
             std::filesystem::create_directories(root / "data" / "GameMain" / "Prefabs");
             std::filesystem::copy_file(shipped / file, root / "data" / "GameMain" / "Prefabs" / file);
