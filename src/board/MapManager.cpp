@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/AttackBoxEntity.h"
 #include "board/BoxDataKinds.h"
 #include "board/BoxEntity.h"
 #include "board/IBundleMover.h"
@@ -294,8 +295,8 @@ void MapManager::ShowEntity(const std::shared_ptr<BoxData>& data) {
     if (!links.entity) return;
     EntityExtension::ShowEntity(
         *links.entity,
-        [this](Engine::GameObject& root) -> TovFramework::EntityLogic* {
-            auto* entity = root.AddComponent<BoxEntity>();
+        [this, type = data->Type()](Engine::GameObject& root) -> TovFramework::EntityLogic* {
+            BoxEntity* entity = type == BoxType::Attack ? root.AddComponent<AttackBoxEntity>() : root.AddComponent<BoxEntity>();
             entity->SetBoard(this);
             return entity;
         },

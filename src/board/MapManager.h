@@ -158,6 +158,7 @@ public:
     CountManager* Counts() const { return links.countManager; }
     const Engine::WallClock* Clock() const { return links.clock; }
     bool InMainProcedure() const { return !links.inMainProcedure || links.inMainProcedure(); }
+    IGuideManager& Guide();
     ITaskManager& Tasks() { return links.taskManager ? *links.taskManager : baseTasks; }
     IBadgeManager& Badges() { return links.badgeManager ? *links.badgeManager : baseBadges; }
     ISoundExtension& Sound() { return links.sound ? *links.sound : baseSound; }
@@ -280,7 +281,6 @@ private:
     // Removes every shown piece that `match` picks, scanning rows then columns.
     template <class Match>
     void RemoveWhere(Match&& match);
-    IGuideManager& Guide();
     PieceProgress& Progress();
 
     Links links;

@@ -32,6 +32,8 @@ public:
     virtual void FirstDone() {}
     // The witch's first flight has landed at her first stage.
     virtual void WitchMoveDone() {}
+    // A magic ball was tapped: the hint pointing at one is no longer due.
+    virtual void SetNoShowAttack() {}
     // A touch that went down on a piece while the tutorial runs: the step
     // decides what the piece does; true when the step lets it be dragged.
     // The base asks for no step, so every piece may be dragged.

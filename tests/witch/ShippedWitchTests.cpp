@@ -2,10 +2,13 @@
 // and a finger put down on her reaches her as a tap.
 #include <cstdio>
 
+#include "board/BoxEntity.h"
 #include "board/BoxInfo.h"
 #include "board/InputManager.h"
 #include "board/MapInfo.h"
 #include "board/MapManager.h"
+#include "board/MapTile.h"
+#include "frame/UserInfo.h"
 #include "board/WitchEntity.h"
 #include "frame/SaveKeys.h"
 #include "frame/TovSettingHelper.h"
@@ -49,6 +52,41 @@ TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
     std::snprintf(tap, sizeof tap, "tap world %.2f %.2f", at.x, at.y);
     ASSERT_TRUE(Script(tap));
     EXPECT_EQ(witch->State(), Mossvale::WitchState::Click);
+}
+
+TEST_F(ShippedWitch, ATappedMagicBallFliesToHerAndHits) {
+    {
+        Mossvale::TovSettingHelper disk(root / "save");
+        Mossvale::UserData user;
+        user.GuideStep = Mossvale::IGuideManager::DoneStep;
+        Mossvale::MapInfo map;
+        map.UnlockTile = 2;
+        map.WitchHp = 25;
+        disk.SetObject(Mossvale::SaveKeys::User, user);
+        disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
+        ASSERT_TRUE(disk.Save());
+    }
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
+    auto* board = Mossvale::Mossvale::MapManager;
+    ASSERT_NE(board, nullptr);
+    Mossvale::MapTile* ground = nullptr;
+    for (int r = 0; r < board->Rows() && !ground; ++r) {
+        for (int c = 0; c < board->Cols() && !ground; ++c) {
+            Mossvale::MapTile* t = board->TileByRC(r, c);
+            if (t->TileType == 1 && t->IsEmpty()) ground = t;
+        }
+    }
+    ASSERT_NE(ground, nullptr);
+    board->ShowBox(23001, ground->Row, ground->Col, 0);
+    Mossvale::Mossvale::InputManager->SetCameraPos(ground->Pos.x, ground->Pos.y);
+    ASSERT_TRUE(Script("wait 0.2"));
+    ASSERT_EQ(board->TileByRC(ground->Row, ground->Col)->Box->BoxId(), 23001);
+
+    ASSERT_TRUE(Script("tap tile " + std::to_string(ground->Row) + " " + std::to_string(ground->Col) + "\nwait 1.2"));
+    EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().WitchHp, 15);
+    EXPECT_EQ(board->TileByRC(ground->Row, ground->Col)->Box, nullptr);
 }
 
 TEST_F(ShippedWitch, ANewPlayersWitchFliesToTheFirstStageAndTheSecondAreaComesInUnderClouds) {

@@ -53,7 +53,7 @@ WitchFixture::WitchFixture() : KitFixture(true), settingsFolder(root / "settings
     Mossvale::UserInfo::Init(*store);
     wui = std::make_unique<Wui>(World());
 
-    Table<Mossvale::DREntity>("\t1\t\tBox\n\t3\t\tCloud\n\t4\t\tWitch\n\t17\t\tCloudRemove\n");
+    Table<Mossvale::DREntity>("\t1\t\tBox\n\t3\t\tCloud\n\t4\t\tWitch\n\t16\t\tEffectTrail\n\t17\t\tCloudRemove\n");
     auto* boxes = tables->CreateDataTable<Mossvale::DRBox>();
     auto text = Engine::Files::ReadAll(Shipped("DataTables/Box.txt"));
     EXPECT_TRUE(text);

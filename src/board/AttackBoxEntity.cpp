@@ -1,0 +1,79 @@
+#include "board/AttackBoxEntity.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "board/EffectData.h"
+#include "board/EffectEntity.h"
+#include "board/MapManager.h"
+#include "board/WitchEntity.h"
+#include "engine/Tweens.h"
+#include "frame/EntityExtension.h"
+#include "frame/GameConstant.h"
+#include "frame/SoundID.h"
+#include "tov/EntityManager.h"
+#include "tov/Game.h"
+
+namespace Mossvale {
+
+void AttackBoxEntity::OnShow(const std::any& userData) {
+    flying = false;
+    BoxEntity::OnShow(userData);
+    if (boxData && boxData->ShowType() != BoxData::ShowGlide) Jump();
+}
+
+void AttackBoxEntity::OnHide(bool isShutdown, const std::any& userData) {
+    flying = false;
+    BoxEntity::OnHide(isShutdown, userData);
+}
+
+void AttackBoxEntity::MoveEnd() {
+    BoxEntity::MoveEnd();
+    Jump();
+}
+
+void AttackBoxEntity::Jump() {
+    Engine::Transform& t = GetTransform();
+    Engine::Tweens::LocalMoveY(t, t.LocalPosition().y + JumpHeight, JumpSeconds)->SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+int AttackBoxEntity::Damage() const {
+    const auto& table = GameConstant::AttackDamage;
+    const int level = std::clamp(boxData->Level(), 1, static_cast<int>(table.size()));
+    return table[static_cast<size_t>(level - 1)] * (board ? board->GetAttackAdd() : 100) / 100;
+}
+
+void AttackBoxEntity::Click() {
+    BoxEntity::Click();
+    if (!boxData || boxData->Lock() || !board || flying) return;
+    board->Sound().PlaySound(SoundID::TileClick);
+    WitchEntity* witch = board->GetWitchEntity();
+    // Once every area is open the ball has nothing left to open; with no
+    // witch on the board there is nobody to fly at.
+    if (board->UnlockAllTile() || !witch) return;
+    board->Guide().SetNoShowAttack();
+    RemoveArrowPanel();
+    const int damage = Damage();
+    board->Sound().PlaySound(SoundID::Magic);
+    if (auto* entities = TovFramework::Game::Entity; entities && Id() != 0) {
+        EntityExtension::ShowEffectTrail(
+            *entities, std::make_shared<EffectTrailData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectTrail, Id()));
+    }
+    const Engine::Vec3 target = witch->GetTransform().Position();
+    board->CameraMoveTo(target, FlySeconds);
+    flying = true;
+    Engine::Tweens::Kill(GetTransform());
+    Engine::Tweens::Move(GetTransform(), target, FlySeconds)->OnComplete([this, damage] { Hit(damage); });
+}
+
+void AttackBoxEntity::Hit(int damage) {
+    flying = false;
+    if (WitchEntity* witch = board->GetWitchEntity()) witch->Attacked(damage);
+    board->RemoveBox(this);
+}
+
+void AttackBoxEntity::LongPress() {
+    if (boxData && !boxData->Lock() && board) board->Gather(BoxId(), Row(), Col());
+}
+
+}  // namespace Mossvale
