@@ -50,6 +50,11 @@ int LandState(int index, int openLimit, int unlockLand) {
 
 MapManager::MapManager() : MapGrid(MaxRow, MaxCol, InitX, InitY) {}
 
+// The witch may outlive the board when a run shuts down; she then stops reaching it.
+MapManager::~MapManager() {
+    if (witchEntity) witchEntity->SetBoard(nullptr);
+}
+
 IGuideManager& MapManager::Guide() { return links.guideManager ? *links.guideManager : baseGuide; }
 PieceProgress& MapManager::Progress() { return links.progress ? *links.progress : baseProgress; }
 

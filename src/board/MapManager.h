@@ -115,6 +115,7 @@ public:
     };
 
     MapManager();
+    ~MapManager() override;
     void SetLinks(Links value) { links = std::move(value); }
 
     // Preload registrations.
