@@ -52,6 +52,14 @@ void WitchEntity::OnShow(const std::any& userData) {
         map.WitchHp = maxHp;
         UserInfo::SaveMap(true);
     } else {
+        if (map.WitchHp <= 0 && maxHp > 0) {
+            // A witch can never be left at nothing: a save that says so is damaged.
+            Engine::Log::Error("The saved witch of stage " + std::to_string(map.UnlockTile) + " has " +
+                               std::to_string(map.WitchHp) + " hit points; she starts whole at " +
+                               std::to_string(maxHp) + ".");
+            map.WitchHp = maxHp;
+            UserInfo::SaveMap(true);
+        }
         ShowPanel();
     }
     // Stage 1 waits in Lock for the tutorial to end.

@@ -40,6 +40,15 @@ TEST_F(WitchFixture, AReturningPlayersWitchStandsAtTheOpenAreasPointWithHerHitPo
     EXPECT_EQ(witch.Armature()->CurrentClip(), "Stand");
 }
 
+TEST_F(WitchFixture, ASavedWitchWithNoHitPointsLeftStartsWholeAndIsSavedSo) {
+    Returning(3, 0);
+    Build();
+
+    EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().WitchHp, 50);
+    EXPECT_EQ(SavedMap().WitchHp, 50);
+    EXPECT_EQ(wui->panel->HpShown(), "50/50");
+}
+
 TEST_F(WitchFixture, AtTheFirstStageShePanelsButWaitsLockedForTheTutorialsEnd) {
     Returning(1, 10);
     Mossvale::WitchEntity& witch = Build();
