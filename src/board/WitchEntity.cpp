@@ -62,8 +62,9 @@ void WitchEntity::OnShow(const std::any& userData) {
         }
         ShowPanel();
     }
-    // Stage 1 waits in Lock for the tutorial to end.
-    if (witchData->Level() > 1) SetState(WitchState::Stand);
+    // The tutorial's witch waits in Lock for its end. Outside it she is on
+    // guard from the first stage on: nothing else would ever stand her up.
+    if (witchData->Level() >= 1) SetState(WitchState::Stand);
 }
 
 void WitchEntity::OnHide(bool isShutdown, const std::any& userData) {

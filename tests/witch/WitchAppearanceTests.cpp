@@ -49,12 +49,19 @@ TEST_F(WitchFixture, ASavedWitchWithNoHitPointsLeftStartsWholeAndIsSavedSo) {
     EXPECT_EQ(wui->panel->HpShown(), "50/50");
 }
 
-TEST_F(WitchFixture, AtTheFirstStageShePanelsButWaitsLockedForTheTutorialsEnd) {
+TEST_F(WitchFixture, AReturningPlayersWitchIsOnGuardFromTheFirstStage) {
     Returning(1, 10);
     Mossvale::WitchEntity& witch = Build();
 
-    EXPECT_EQ(witch.State(), WitchState::Lock);
-    EXPECT_EQ(wui->asked, 1);
+    EXPECT_EQ(witch.State(), WitchState::Stand);
+    EXPECT_EQ(wui->panel->HpShown(), "10/10");
+}
+
+TEST_F(WitchFixture, TheTutorialsEndPutsHerOnGuard) {
+    guide.step = 0;
+    Mossvale::WitchEntity& witch = Build();
+    ASSERT_EQ(witch.State(), WitchState::Lock);
+
     witch.SetCanDialog(false);
     EXPECT_EQ(witch.State(), WitchState::Stand) << "the flag is not consulted";
 }

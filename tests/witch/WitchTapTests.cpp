@@ -60,7 +60,7 @@ TEST_F(WitchTapTest, TheFirstThreeAnswersRunInTurnAndLaterOnesDrawFromTheSameThr
 }
 
 TEST_F(WitchTapTest, ATapWhileLockedHitAnsweringOrFlyingDoesNothing) {
-    Returning(1, 10);
+    guide.step = 0;
     Mossvale::WitchEntity& witch = Build();
     board->ClickWitch();
     EXPECT_EQ(witch.State(), WitchState::Lock);
