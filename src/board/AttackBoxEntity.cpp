@@ -7,24 +7,53 @@
 #include "board/EffectEntity.h"
 #include "board/MapManager.h"
 #include "board/WitchEntity.h"
+#include "engine/GameObject.h"
+#include "engine/Liveness.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Tweens.h"
+#include "engine/World.h"
 #include "frame/EntityExtension.h"
 #include "frame/GameConstant.h"
 #include "frame/SoundID.h"
 #include "tov/EntityManager.h"
 #include "tov/Game.h"
+#include "tov/LoadedAsset.h"
+#include "tov/ResourceManager.h"
 
 namespace Mossvale {
 
 void AttackBoxEntity::OnShow(const std::any& userData) {
     flying = false;
+    ++shows;
     BoxEntity::OnShow(userData);
-    if (boxData && boxData->ShowType() != BoxData::ShowGlide) Jump();
+    if (!boxData) return;
+    ShowEffect();
+    if (boxData->ShowType() != BoxData::ShowGlide) Jump();
 }
 
 void AttackBoxEntity::OnHide(bool isShutdown, const std::any& userData) {
     flying = false;
+    ++shows;
     BoxEntity::OnHide(isShutdown, userData);
+    if (effect) GetWorld().Destroy(effect);
+    effect = nullptr;
+}
+
+void AttackBoxEntity::ShowEffect() {
+    auto* resources = TovFramework::Game::Resource;
+    if (!resources || effect) return;
+    TovFramework::LoadAssetCallbacks callbacks;
+    callbacks.success = [self = Engine::WeakRef<AttackBoxEntity>(this), show = shows](
+                            const std::string&, const TovFramework::AssetHandle& asset, float, const std::any&) {
+        AttackBoxEntity* ball = self.Get();
+        const Engine::ObjectTemplate* glow = asset ? asset->Template() : nullptr;
+        if (!ball || ball->shows != show || ball->effect || !glow) return;
+        ball->effect = glow->Instantiate(ball->GetWorld(), &ball->GetGameObject());
+        ball->effect->GetTransform().SetLocalPosition({});
+    };
+    callbacks.failure = [](const std::string&, TovFramework::LoadResourceStatus, const std::string&, const std::any&) {};
+    resources->LoadAsset(GameConstant::GetPrefabs("Magicball_" + std::to_string(boxData->Level())),
+                         TovFramework::AssetType::Template, GameConstant::AssetPriority::Effect, std::move(callbacks));
 }
 
 void AttackBoxEntity::MoveEnd() {

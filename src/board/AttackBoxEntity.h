@@ -1,10 +1,14 @@
-// A magic ball on the island: it bobs where it stands and, tapped, flies to
+// A magic ball on the island: it glows and bobs where it stands and, tapped, flies to
 // the witch and hits her for its level's damage raised by the palaces' bonus;
 // a long press gathers the balls of its level round it.
 #pragma once
 #include <any>
 
 #include "board/BoxEntity.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Mossvale {
 
@@ -23,12 +27,18 @@ public:
     // Its level's damage times the board's bonus percentage.
     int Damage() const;
     bool IsFlying() const { return flying; }
+    // The glow of its level, once its template has loaded.
+    Engine::GameObject* Effect() const { return effect; }
 
 private:
+    // Loads the glow "Magicball_{level}"; a failed load leaves the ball plain.
+    void ShowEffect();
     void Jump();
     void Hit(int damage);
 
     bool flying = false;
+    Engine::GameObject* effect = nullptr;
+    int shows = 0;  // tells a glow that arrives late which show asked for it
 };
 
 }  // namespace Mossvale

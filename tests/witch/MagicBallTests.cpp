@@ -2,6 +2,7 @@
 // its level's damage; the hit that beats her opens the next area.
 #include "WitchFixture.h"
 #include "board/AttackBoxEntity.h"
+#include "engine/Liveness.h"
 #include "frame/SoundID.h"
 
 namespace WitchTest {
@@ -35,6 +36,24 @@ TEST_F(MagicBallTest, ATappedBallFliesToTheWitchAndHitsHerForItsLevelsDamage) {
     EXPECT_EQ(board->TileByRC(25, 9)->Box, nullptr);
     EXPECT_TRUE(std::none_of(board->BoxDatas().begin(), board->BoxDatas().end(),
                              [](const auto& d) { return d->BoxId() == 23002; }));
+}
+
+TEST_F(MagicBallTest, ABallGlowsWithItsLevelsEffectAndLosesItWhenItGoes) {
+    Returning(2, 300, {{25, 9, 23003, 0, 0, 0}});
+    stages[2].hp = 300;
+    Build();
+    Frames(2);
+    Mossvale::AttackBoxEntity* ball = Ball(25, 9);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(ball->Effect(), nullptr);
+    EXPECT_EQ(ball->Effect()->Name(), "Magicball_3");
+    EXPECT_EQ(ball->Effect()->GetTransform().Position(), ball->GetTransform().Position());
+
+    const auto glowAlive = Engine::Liveness::Of(*ball->Effect());
+    ball->Click();
+    Run(1.1);
+    EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().WitchHp, 210);
+    EXPECT_FALSE(*glowAlive);
 }
 
 TEST_F(MagicBallTest, ABallThatBeatsHerOpensTheNextArea) {
