@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
+#include "frame/CountManager.h"
 #include "frame/GameManager.h"
 #include "frame/GameConstant.h"
 #include "tov/TimeUtility.h"
@@ -37,6 +38,14 @@ void BoxEntity::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
     Engine::Tweens::Kill(GetTransform());
     isMoving = false;
+    // A piece that goes takes its panels and its countdown with it, so no
+    // panel floats over an empty tile and no countdown calls back into it.
+    if (countDown && board && board->Counts()) board->Counts()->RemoveCount(countDown);
+    countDown = nullptr;
+    HideCountPanel();
+    HideInfoPanel();
+    RemoveArrowPanel();
+    if (isShowPlantCut && board) board->Wui().HideBaseCut();
 }
 
 void BoxEntity::SetMaterialByTime() {

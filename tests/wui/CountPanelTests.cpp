@@ -147,5 +147,25 @@ TEST_F(CountPanelTest, APanelFollowsAPieceThatMoves) {
     ExpectAt(panel->GetTransform().Position(), target.Pos);
 }
 
+// A piece that goes while it works takes its countdown along and gives
+// back every panel it holds, so nothing floats over the empty tile.
+TEST_F(CountPanelTest, AHiddenPieceGivesBackItsPanelsAndItsCountdown) {
+    Piece* piece = Place(10, 5);
+    piece->ShowCountPanel(100);
+    piece->ShowInfoPanel("Icon_star_big", 0, Mossvale::BoxStatus::ShowInfo);
+    wui->ShowArrowPanel(*piece, {0, 1, 0}, -1);
+    Settle();
+    ASSERT_NE(piece->GetCountPanel(), nullptr);
+    ASSERT_NE(piece->GetInfoPanel(), nullptr);
+    ASSERT_NE(piece->GetArrowPanel(), nullptr);
+    piece->OnHide(false, std::any());
+    EXPECT_EQ(wui->FreeCountPanels(), 1u);
+    EXPECT_EQ(wui->FreeInfoPanels(), 1u);
+    EXPECT_EQ(wui->FreeArrowPanels(), 1u);
+    Frames(3, 1.0);
+    EXPECT_EQ(counts->Count(), 0u);
+    EXPECT_EQ(piece->GetCountPanel(), nullptr);
+}
+
 }  // namespace
 }  // namespace WuiTest
