@@ -117,6 +117,7 @@ Mossvale::WitchEntity& WitchFixture::Build() {
     links.sound = &sounds;
     links.wuiManager = wui.get();
     links.networkManager = &network;
+    links.analytics = &analytics;
     board->SetLinks(std::move(links));
     board->SetLevelInfo(layout);
     board->SetColliderInfo(outlines);

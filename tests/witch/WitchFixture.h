@@ -34,6 +34,7 @@
 #include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
 #include "progression/ITaskManager.h"
+#include "services/IEventSDKController.h"
 #include "services/INetworkManager.h"
 #include "tov/SettingComponent.h"
 
@@ -67,6 +68,12 @@ class Badges final : public Mossvale::IBadgeManager {
 public:
     void BadgeDone(int type, int num) override { done.emplace_back(type, num); }
     std::vector<std::pair<int, int>> done;
+};
+
+class Analytics final : public Mossvale::IEventSDKController {
+public:
+    void UnlockTile(int count) override { opened.push_back(count); }
+    std::vector<int> opened;
 };
 
 class Network final : public Mossvale::INetworkManager {
@@ -105,10 +112,12 @@ public:
     explicit Wui(Engine::World& world) : world(world) {}
     void ShowWitchPanel(Mossvale::WitchEntity& witch) override;
     void ShowArrowPanel(Mossvale::BoxEntity& box, Engine::Vec3 pos, float time) override;
+    void HideLocationPanel(int pos) override { hiddenMarkers.push_back(pos); }
     int asked = 0;
     bool givePanel = true;
     Mossvale::WitchPanel* panel = nullptr;
     std::vector<std::pair<int, float>> arrows;  // (box id, seconds)
+    std::vector<int> hiddenMarkers;
 
 private:
     Engine::World& world;
@@ -151,6 +160,7 @@ protected:
     Tasks tasks;
     Badges badges;
     Network network;
+    Analytics analytics;
     Sounds sounds;
     Ui dialogs;
     std::unique_ptr<Wui> wui;

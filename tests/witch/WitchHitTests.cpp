@@ -83,6 +83,8 @@ TEST_F(WitchFixture, BeatingHerOpensTheNextAreaAndSheFliesToItsPoint) {
     EXPECT_TRUE(view->CloudsOf(3).empty());
     EXPECT_EQ(badges.done, (std::vector<std::pair<int, int>>{{5, 1}}));
     EXPECT_EQ(network.uploads, 1);
+    EXPECT_EQ(analytics.opened, (std::vector<int>{3}));
+    EXPECT_EQ(wui->hiddenMarkers, (std::vector<int>{4}));
     EXPECT_FALSE(wui->panel->GetGameObject().ActiveSelf());
     EXPECT_EQ(sounds.played, (std::vector<int>{Mossvale::SoundID::WitchShock, Mossvale::SoundID::WitchDead}));
     auto bursts = entities->GetAllLoadedEntities();
