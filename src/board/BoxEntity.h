@@ -166,6 +166,7 @@ protected:
     bool endShowWui = false;
     bool isMoving = false;
     EffectGatherEntity* gatherEntity = nullptr;
+    int gatherId = 0;  // the gather effect asked for last, while it may still be loading
 };
 
 }  // namespace Mossvale

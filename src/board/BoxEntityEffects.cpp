@@ -49,6 +49,7 @@ void BoxEntity::LongPressStart() {
     if (!boxData || boxData->Lock() || !entities) return;
     auto data = std::make_shared<EffectGatherData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectGather, Id());
     data->SetPosition(GatherOffset);
+    gatherId = data->Id();
     EntityExtension::ShowEffectGather(*entities, std::move(data));
 }
 
@@ -56,9 +57,13 @@ void BoxEntity::LongPressCancel() {
     if (boxData && !boxData->Lock()) HideGatherEffect();
 }
 
+// A press cancelled before its effect has loaded cancels the load too.
 void BoxEntity::HideGatherEffect() {
     auto* entities = TovFramework::Game::Entity;
-    if (gatherEntity && entities) entities->HideEntity(gatherEntity->Id());
+    if (!entities) return;
+    if (gatherEntity) entities->HideEntity(gatherEntity->Id());
+    else if (gatherId != 0 && entities->IsLoadingEntity(gatherId)) entities->HideEntity(gatherId);
+    gatherId = 0;
 }
 
 void BoxEntity::HideMoveBg() {

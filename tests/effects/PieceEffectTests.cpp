@@ -38,6 +38,17 @@ TEST_F(PieceEffects, ALongPressGathersInFrontOfThePieceUntilTheFingerStrays) {
     EXPECT_TRUE(InGroup<EffectGatherEntity>("Effect").empty());
 }
 
+TEST_F(PieceEffects, APressCancelledWhileItsEffectLoadsLeavesNoEffect) {
+    Subscribe();
+    Build({{6, 6, 1401, 0, 0, 0}});
+    Mossvale::BoxEntity* piece = PieceAt(6, 6);
+    piece->LongPressStart();
+    piece->LongPressCancel();  // the same frame: the effect has not arrived yet
+    Frames(10);
+    EXPECT_TRUE(InGroup<EffectGatherEntity>("Effect").empty());
+    EXPECT_EQ(piece->GatherEntity(), nullptr);
+}
+
 TEST_F(PieceEffects, ALongPressOnALockedPieceShowsNoGatherEffect) {
     Subscribe();
     Build({{6, 6, 1401, 0, 0, 0}});
