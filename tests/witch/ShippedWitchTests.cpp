@@ -1,5 +1,6 @@
 // The shipped game: a returning player's witch stands at her stage's point
-// and a finger put down on her reaches her as a tap.
+// under her hit-point panel, a finger put down on her reaches her as a tap,
+// and a tapped magic ball flies to her and hits.
 #include <cstdio>
 
 #include "board/BoxEntity.h"
@@ -10,6 +11,7 @@
 #include "board/MapTile.h"
 #include "frame/UserInfo.h"
 #include "board/WitchEntity.h"
+#include "board/WitchPanel.h"
 #include "frame/SaveKeys.h"
 #include "frame/TovSettingHelper.h"
 #include "frame/UserData.h"
@@ -43,6 +45,9 @@ TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
     const Engine::Vec3 at = witch->GetTransform().Position();
     EXPECT_EQ(at, board->WitchPos(2));
     ASSERT_EQ(witch->State(), Mossvale::WitchState::Stand);
+    for (int frame = 0; frame < 120 && !witch->Panel(); ++frame) Frames(1);  // its template loads meanwhile
+    ASSERT_NE(witch->Panel(), nullptr);
+    EXPECT_EQ(witch->Panel()->HpShown(), "12/30");
 
     // Look at her, clear of the main screen's bars.
     Mossvale::Mossvale::InputManager->SetCameraPos(at.x, at.y);
