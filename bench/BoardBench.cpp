@@ -17,6 +17,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/Presentation.h"
 #include "frame/DREntity.h"
+#include "frame/DRWitch.h"
 #include "tov/DataTableManager.h"
 #include "tov/EntityManager.h"
 #include "tov/EventPool.h"
@@ -87,6 +88,7 @@ std::unique_ptr<Mossvale::MapManager> BuildBoard(FinishedTutorial& guide,
     auto& island = Island();
     Mossvale::UserInfo::CurMapInfo().UnlockTile = Mossvale::MapManager::MaxTileNum;
     Mossvale::UserInfo::CurMapInfo().UnlockLand = 6;
+    Mossvale::UserInfo::CurMapInfo().WitchHp = 7300;
     Mossvale::UserInfo::CurBoxInfo().Boxs = island.lateGame;
     auto board = std::make_unique<Mossvale::MapManager>();
     Mossvale::MapManager::Links links;
@@ -132,9 +134,13 @@ struct ShowingServices {
         auto* events = host->AddComponent<TovFramework::EventPool>();
         entities = host->AddComponent<TovFramework::EntityManager>(*resources, *events, app->GetWorld(), app->GetTime());
         entities->AddEntityGroup("Box");
+        entities->AddEntityGroup("Witch");
         auto text = Engine::Files::ReadAll(std::filesystem::path(MOSSVALE_SOURCE_DIR) / "data/GameMain/DataTables/Entity.txt");
         auto* entityTable = tables->CreateDataTable<Mossvale::DREntity>();
         ok = text && !TovFramework::DataTableManager::ParseDataTable(*entityTable, "Entity", *text, false);
+        auto witchText = Engine::Files::ReadAll(std::filesystem::path(MOSSVALE_SOURCE_DIR) / "data/GameMain/DataTables/Witch.txt");
+        auto* witchTable = tables->CreateDataTable<Mossvale::DRWitch>();
+        ok = ok && witchText && !TovFramework::DataTableManager::ParseDataTable(*witchTable, "Witch", *witchText, false);
         TovFramework::Game::DataTable = tables.get();
         TovFramework::Game::Entity = entities;
     }
