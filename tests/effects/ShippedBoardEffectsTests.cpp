@@ -18,42 +18,15 @@
 #include "frame/TovSettingHelper.h"
 #include "frame/UserInfo.h"
 #include "progression/IGuideManager.h"
-#include "startup/StartupFixture.h"
+#include "startup/SeededIslandFixture.h"
 #include "tov/EntityManager.h"
 #include "tov/SettingComponent.h"
 #include "frame/Mossvale.h"
 
 namespace {
 
-class ShippedBoardEffects : public StartupFixture {
+class ShippedBoardEffects : public SeededIslandFixture {
 protected:
-    void TearDown() override {
-        runner.reset();
-        app.reset();
-        Mossvale::UserInfo::Init(Nothing());
-    }
-    static TovFramework::SettingComponent& Nothing() {
-        static TovFramework::SettingComponent nothing;  // no file behind it
-        return nothing;
-    }
-    // Past the tutorial, three huts in the first area and the camera over them.
-    void SeedSave() {
-        TovFramework::SettingComponent store(std::make_unique<Mossvale::TovSettingHelper>(root / "save"));
-        store.Load();
-        Mossvale::UserInfo::Init(store);
-        Mossvale::UserInfo::CurUser().GuideStep = Mossvale::IGuideManager::DoneStep;
-        Mossvale::UserInfo::SaveUser();
-        Mossvale::MapGrid grid(71, 30, -19.0f, -19.25f);
-        const Engine::Vec3 at = grid.GetPos(17, 7);
-        auto& map = Mossvale::UserInfo::CurMapInfo();
-        map.CameraX = at.x;
-        map.CameraY = at.y;
-        Mossvale::UserInfo::SaveMap(true);
-        Mossvale::UserInfo::CurBoxInfo().Boxs = {{16, 6, 1301, 0, 0, 0}, {17, 6, 1301, 0, 0, 0}, {18, 9, 1301, 0, 0, 0}};
-        Mossvale::UserInfo::SaveBoxInfo();
-        store.Save();
-        Mossvale::UserInfo::Init(Nothing());
-    }
     template <class T>
     std::vector<T*> InGroup(const std::string& group) {
         std::vector<T*> out;

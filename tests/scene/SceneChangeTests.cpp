@@ -14,7 +14,7 @@
 #include "frame/TovSettingHelper.h"
 #include "frame/UserInfo.h"
 #include "progression/IGuideManager.h"
-#include "startup/StartupFixture.h"
+#include "startup/SeededIslandFixture.h"
 #include "tov/SceneManager.h"
 #include "tov/SettingComponent.h"
 #include "frame/Mossvale.h"
@@ -25,33 +25,8 @@ constexpr const char* SideCamera =
     R"({"name": "%s", "children": [{"name": "Main Camera", "tag": "MainCamera", "position": [100, 100, -10],
         "components": [{"type": "Camera", "orthographicSize": 8}]}]})";
 
-class SceneChange : public StartupFixture {
+class SceneChange : public SeededIslandFixture {
 protected:
-    void TearDown() override {
-        runner.reset();
-        app.reset();
-        Mossvale::UserInfo::Init(Nothing());
-    }
-    static TovFramework::SettingComponent& Nothing() {
-        static TovFramework::SettingComponent nothing;
-        return nothing;
-    }
-    // Past the tutorial, three huts in the first area and the camera over them.
-    void SeedSave() {
-        TovFramework::SettingComponent store(std::make_unique<Mossvale::TovSettingHelper>(root / "save"));
-        store.Load();
-        Mossvale::UserInfo::Init(store);
-        Mossvale::UserInfo::CurUser().GuideStep = Mossvale::IGuideManager::DoneStep;
-        Mossvale::UserInfo::SaveUser();
-        const Engine::Vec3 at = Mossvale::MapGrid(71, 30, -19.0f, -19.25f).GetPos(17, 7);
-        Mossvale::UserInfo::CurMapInfo().CameraX = at.x;
-        Mossvale::UserInfo::CurMapInfo().CameraY = at.y;
-        Mossvale::UserInfo::SaveMap(true);
-        Mossvale::UserInfo::CurBoxInfo().Boxs = {{16, 6, 1301, 0, 0, 0}, {17, 6, 1301, 0, 0, 0}, {18, 9, 1301, 0, 0, 0}};
-        Mossvale::UserInfo::SaveBoxInfo();
-        store.Save();
-        Mossvale::UserInfo::Init(Nothing());
-    }
     static void Write(const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file) << text;
     }

@@ -21,23 +21,27 @@
 
 namespace {
 
-using ShippedWitch = StartupFixture;
-
-TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
-    {
+class ShippedWitch : public StartupFixture {
+protected:
+    // A returning player with two areas open and the witch at `witchHp`.
+    void BootAtStageTwo(int witchHp) {
         Mossvale::TovSettingHelper disk(root / "save");
         Mossvale::UserData user;
         user.GuideStep = Mossvale::IGuideManager::DoneStep;
         Mossvale::MapInfo map;
         map.UnlockTile = 2;
-        map.WitchHp = 12;
+        map.WitchHp = witchHp;
         disk.SetObject(Mossvale::SaveKeys::User, user);
         disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
         ASSERT_TRUE(disk.Save());
+        Boot();
+        PassGate();
+        ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
     }
-    Boot();
-    PassGate();
-    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
+};
+
+TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
+    ASSERT_NO_FATAL_FAILURE(BootAtStageTwo(12));
     auto* board = Mossvale::Mossvale::MapManager;
     ASSERT_NE(board, nullptr);
     Mossvale::WitchEntity* witch = board->GetWitchEntity();
@@ -60,20 +64,7 @@ TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
 }
 
 TEST_F(ShippedWitch, ATappedMagicBallFliesToHerAndHits) {
-    {
-        Mossvale::TovSettingHelper disk(root / "save");
-        Mossvale::UserData user;
-        user.GuideStep = Mossvale::IGuideManager::DoneStep;
-        Mossvale::MapInfo map;
-        map.UnlockTile = 2;
-        map.WitchHp = 25;
-        disk.SetObject(Mossvale::SaveKeys::User, user);
-        disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
-        ASSERT_TRUE(disk.Save());
-    }
-    Boot();
-    PassGate();
-    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
+    ASSERT_NO_FATAL_FAILURE(BootAtStageTwo(25));
     auto* board = Mossvale::Mossvale::MapManager;
     ASSERT_NE(board, nullptr);
     Mossvale::MapTile* ground = nullptr;
