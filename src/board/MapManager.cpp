@@ -8,6 +8,7 @@
 #include "board/IBundleMover.h"
 #include "board/IWuiManager.h"
 #include "board/InputManager.h"
+#include "board/MoneyBoxEntity.h"
 #include "board/PieceRules.h"
 #include "board/WitchData.h"
 #include "board/WitchEntity.h"
@@ -34,6 +35,16 @@ constexpr float InitY = -19.25f;
 
 const std::vector<Engine::Vec2> noPoints;
 const LevelAttr waterCell;
+
+// The entity logic a shown piece gets by its kind; kinds without their own
+// logic yet are shown with the base piece.
+BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type) {
+    switch (type) {
+        case BoxType::Attack: return root.AddComponent<AttackBoxEntity>();
+        case BoxType::Money: return root.AddComponent<MoneyBoxEntity>();
+        default: return root.AddComponent<BoxEntity>();
+    }
+}
 
 template <class Kind>
 std::shared_ptr<BoxData> Make(const BoxAttr& attr, const DRBox& row, int sType, bool newAdd, PieceProgress& p) {
@@ -301,7 +312,7 @@ void MapManager::ShowEntity(const std::shared_ptr<BoxData>& data) {
     EntityExtension::ShowEntity(
         *links.entity,
         [this, type = data->Type()](Engine::GameObject& root) -> TovFramework::EntityLogic* {
-            BoxEntity* entity = type == BoxType::Attack ? root.AddComponent<AttackBoxEntity>() : root.AddComponent<BoxEntity>();
+            BoxEntity* entity = AddKindEntity(root, type);
             entity->SetBoard(this);
             return entity;
         },
