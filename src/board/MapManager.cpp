@@ -10,6 +10,7 @@
 #include "board/InputManager.h"
 #include "board/MoneyBoxEntity.h"
 #include "board/PieceRules.h"
+#include "board/TreasureBoxEntity.h"
 #include "board/WitchData.h"
 #include "board/WitchEntity.h"
 #include "services/IEventSDKController.h"
@@ -37,11 +38,14 @@ const std::vector<Engine::Vec2> noPoints;
 const LevelAttr waterCell;
 
 // The entity logic a shown piece gets by its kind; kinds without their own
-// logic yet are shown with the base piece.
-BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type) {
+// logic yet are shown with the base piece. A reward bubble is an offer, not
+// the piece it shows, so it never gets that piece's logic.
+BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
+    if (offer) return root.AddComponent<BoxEntity>();
     switch (type) {
         case BoxType::Attack: return root.AddComponent<AttackBoxEntity>();
         case BoxType::Money: return root.AddComponent<MoneyBoxEntity>();
+        case BoxType::TreasureBox: return root.AddComponent<TreasureBoxEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }
@@ -311,8 +315,8 @@ void MapManager::ShowEntity(const std::shared_ptr<BoxData>& data) {
     if (!links.entity) return;
     EntityExtension::ShowEntity(
         *links.entity,
-        [this, type = data->Type()](Engine::GameObject& root) -> TovFramework::EntityLogic* {
-            BoxEntity* entity = AddKindEntity(root, type);
+        [this, type = data->Type(), offer = data->Temporary](Engine::GameObject& root) -> TovFramework::EntityLogic* {
+            BoxEntity* entity = AddKindEntity(root, type, offer);
             entity->SetBoard(this);
             return entity;
         },

@@ -24,6 +24,7 @@
 #include "frame/ISoundExtension.h"
 #include "frame/IUIExtension.h"
 #include "frame/UserInfo.h"
+#include "engine/Random.h"
 #include "kits/KitFixture.h"
 #include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
@@ -101,6 +102,14 @@ protected:
     // The ids standing on open land, sorted.
     std::vector<int> IdsOnBoard() const;
     void Run(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    // The effect entities of kind T attached under the piece.
+    template <class T>
+    int EffectsOn(const Mossvale::BoxEntity& piece) const {
+        int found = 0;
+        for (auto* child : entities->GetChildEntities(piece.Id())) found += dynamic_cast<T*>(child) != nullptr;
+        return found;
+    }
+    Engine::Random& Random() { return app->GetRandom(); }
 
     Mossvale::LevelInfo layout;
     Mossvale::BoxColliderInfo outlines;
