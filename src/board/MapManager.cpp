@@ -5,6 +5,7 @@
 #include "board/AttackBoxEntity.h"
 #include "board/BoxDataKinds.h"
 #include "board/BoxEntity.h"
+#include "board/FoodBoxEntity.h"
 #include "board/IBundleMover.h"
 #include "board/IWuiManager.h"
 #include "board/InputManager.h"
@@ -46,6 +47,7 @@ BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
         case BoxType::Attack: return root.AddComponent<AttackBoxEntity>();
         case BoxType::Money: return root.AddComponent<MoneyBoxEntity>();
         case BoxType::TreasureBox: return root.AddComponent<TreasureBoxEntity>();
+        case BoxType::Food: return root.AddComponent<FoodBoxEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }

@@ -1,0 +1,66 @@
+#include "board/FoodBoxEntity.h"
+
+#include <memory>
+
+#include "board/MapManager.h"
+#include "engine/Log.h"
+#include "engine/Tweens.h"
+#include "frame/GameManager.h"
+#include "frame/UIFormId.h"
+#include "progression/DayTaskType.h"
+#include "progression/MainTaskType.h"
+#include "store/GoldEffectArgs.h"
+#include "tov/EventPool.h"
+#include "tov/Game.h"
+
+namespace Mossvale {
+
+void FoodBoxEntity::OnShow(const std::any& userData) {
+    BoxEntity::OnShow(userData);
+    if (boxData && boxData->ShowType() != BoxData::ShowGlide) ScaleAnimal();
+}
+
+void FoodBoxEntity::MoveEnd() {
+    BoxEntity::MoveEnd();
+    ScaleAnimal();
+}
+
+void FoodBoxEntity::ScaleAnimal() {
+    Engine::Transform& t = GetTransform();
+    t.SetLocalScale({1, 1, 1});
+    Engine::Tweens::Scale(t, BreathScale, BreathSeconds)->SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+void FoodBoxEntity::Click() {
+    BoxEntity::Click();
+    if (!boxData || boxData->Lock() || !board) return;
+    GameManager* wallet = board->Wallet();
+    if (!wallet) {
+        // Taking the piece with no store to put it in would lose the player's food.
+        Engine::Log::Warning("Food piece " + std::to_string(BoxId()) + " tapped with no food store; it stays.");
+        return;
+    }
+    const int id = BoxId();
+    const std::string sprite = boxData->Image();
+    const Engine::Vec3 from = GetTransform().Position();
+    board->RemoveBox(this);
+    wallet->AddFood(id, 1);
+    board->Tasks().AddTaskNum(static_cast<int>(DayTaskType::CollectFood), 1);
+    board->Tasks().MainTaskDone(static_cast<int>(MainTaskType::GetFood), id, 1);
+    FlyToStore(from, sprite);
+}
+
+void FoodBoxEntity::FlyToStore(Engine::Vec3 from, const std::string& sprite) {
+    auto* events = TovFramework::Game::Event;
+    if (!events) return;
+    std::shared_ptr<GoldEffectArgs> args =
+        GoldEffectArgs::Create(events->References(), EffectType::Food, from, 1, 1, true, false);
+    args->ShowSprite = sprite;
+    board->UI().OpenUIForm(static_cast<int>(UIFormId::GoldEffectForm), args);
+}
+
+void FoodBoxEntity::LongPress() {
+    if (boxData && !boxData->Lock() && board) board->Gather(BoxId(), Row(), Col());
+}
+
+}  // namespace Mossvale
