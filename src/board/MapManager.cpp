@@ -9,6 +9,7 @@
 #include "board/IBundleMover.h"
 #include "board/IWuiManager.h"
 #include "board/InputManager.h"
+#include "board/KeyBoxEntity.h"
 #include "board/MoneyBoxEntity.h"
 #include "board/PieceRules.h"
 #include "board/TreasureBoxEntity.h"
@@ -48,6 +49,7 @@ BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
         case BoxType::Money: return root.AddComponent<MoneyBoxEntity>();
         case BoxType::TreasureBox: return root.AddComponent<TreasureBoxEntity>();
         case BoxType::Food: return root.AddComponent<FoodBoxEntity>();
+        case BoxType::Key: return root.AddComponent<KeyBoxEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }

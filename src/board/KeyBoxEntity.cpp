@@ -1,0 +1,81 @@
+#include "board/KeyBoxEntity.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "board/EffectData.h"
+#include "board/EffectEntity.h"
+#include "board/MapManager.h"
+#include "board/PieceRules.h"
+#include "frame/EntityExtension.h"
+#include "frame/SoundID.h"
+#include "frame/UIExtension.h"
+#include "frame/UIFormId.h"
+#include "tov/EntityManager.h"
+#include "tov/Game.h"
+
+namespace Mossvale {
+
+namespace {
+
+constexpr Engine::Vec3 GlowOffset{0, 0, -0.009f};
+
+}  // namespace
+
+bool KeyBoxEntity::IsMax() const { return boxData && boxData->Level() == PieceRules::KeyMaxLevel(boxData->Index()); }
+
+void KeyBoxEntity::OnShow(const std::any& userData) {
+    BoxEntity::OnShow(userData);
+    if (!IsMax()) return;
+    ShowMaxEffect();
+    if (board && !board->Guide().IsGuide() && boxData->NewAdd()) {
+        UIExtension::OpenArrowTip(ArrowLinks{board, board, nullptr, nullptr}, BoxId(), NewArrowSeconds);
+    }
+}
+
+void KeyBoxEntity::OnAttached(TovFramework::EntityLogic& child, Engine::GameObject& parentTransform,
+                              const std::any& userData) {
+    BoxEntity::OnAttached(child, parentTransform, userData);
+    if (auto* glow = dynamic_cast<EffectMaxKeyEntity*>(&child)) keyEffect = glow;
+}
+
+void KeyBoxEntity::OnDetached(TovFramework::EntityLogic& child, const std::any& userData) {
+    BoxEntity::OnDetached(child, userData);
+    if (&child == keyEffect) keyEffect = nullptr;
+}
+
+void KeyBoxEntity::ShowMaxEffect() {
+    auto* entities = TovFramework::Game::Entity;
+    if (keyEffect || !entities || Id() == 0) return;
+    if (keyEffectId != 0 && entities->IsLoadingEntity(keyEffectId)) return;
+    auto data = std::make_shared<EffectMaxKeyData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectMaxKey, Id());
+    data->SetPosition(GlowOffset);
+    keyEffectId = data->Id();
+    EntityExtension::ShowEffectMaxKey(*entities, std::move(data));
+}
+
+void KeyBoxEntity::RemoveMaxEffect() {
+    auto* entities = TovFramework::Game::Entity;
+    if (!entities) return;
+    if (keyEffect) entities->HideEntity(keyEffect->Id());
+    else if (keyEffectId != 0 && entities->IsLoadingEntity(keyEffectId)) entities->HideEntity(keyEffectId);
+    keyEffect = nullptr;
+    keyEffectId = 0;
+}
+
+// A top key frees its island's animal, which cannot be freed yet, so the
+// key stays where it is rather than flying off and taking its like along.
+void KeyBoxEntity::Click() {
+    BoxEntity::Click();
+    if (!boxData || boxData->Lock() || !board) return;
+    board->Sound().PlaySound(SoundID::TileClick);
+    if (IsMax()) return;
+    PunchScale();
+    board->UI().OpenUIForm(static_cast<int>(UIFormId::TipMergeForm), static_cast<std::int32_t>(BoxId()));
+}
+
+void KeyBoxEntity::LongPress() {
+    if (boxData && !boxData->Lock() && board) board->Gather(BoxId(), Row(), Col());
+}
+
+}  // namespace Mossvale
