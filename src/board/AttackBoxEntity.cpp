@@ -6,6 +6,7 @@
 #include "board/EffectData.h"
 #include "board/EffectEntity.h"
 #include "board/MapManager.h"
+#include "board/PieceSale.h"
 #include "board/WitchEntity.h"
 #include "engine/GameObject.h"
 #include "engine/Liveness.h"
@@ -76,10 +77,14 @@ void AttackBoxEntity::Click() {
     BoxEntity::Click();
     if (!boxData || boxData->Lock() || !board || flying) return;
     board->Sound().PlaySound(SoundID::TileClick);
+    // Once every area is open the ball has nothing left to open: it can
+    // only be sold. With no witch on the board there is nobody to fly at.
+    if (board->UnlockAllTile()) {
+        board->Wui().ShowRemovePanel(*this);
+        return;
+    }
     WitchEntity* witch = board->GetWitchEntity();
-    // Once every area is open the ball has nothing left to open; with no
-    // witch on the board there is nobody to fly at.
-    if (board->UnlockAllTile() || !witch) return;
+    if (!witch) return;
     board->Guide().SetNoShowAttack();
     RemoveArrowPanel();
     const int damage = Damage();
@@ -99,6 +104,10 @@ void AttackBoxEntity::Hit(int damage) {
     flying = false;
     if (WitchEntity* witch = board->GetWitchEntity()) witch->Attacked(damage);
     board->RemoveBox(this);
+}
+
+void AttackBoxEntity::RemoveAction() {
+    if (board && !flying) PieceSale::Sell(*this, *board);
 }
 
 void AttackBoxEntity::LongPress() {

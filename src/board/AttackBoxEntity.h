@@ -1,6 +1,7 @@
 // A magic ball on the island: it glows and bobs where it stands and, tapped, flies to
 // the witch and hits her for its level's damage raised by the palaces' bonus;
-// a long press gathers the balls of its level round it.
+// once every area is open it is sold instead. A long press gathers the balls
+// of its level round it.
 #pragma once
 #include <any>
 
@@ -23,6 +24,8 @@ public:
     void MoveEnd() override;
     void Click() override;
     void LongPress() override;
+    // The sell panel's button, once every area is open.
+    void RemoveAction() override;
 
     // Its level's damage times the board's bonus percentage.
     int Damage() const;

@@ -36,6 +36,8 @@ public:
     virtual void HideInfoPanel(InfoPanel& panel) { (void)panel; }
     // The build-or-remove panel: "Build" when energy is 0, else "Remove" for the energy.
     virtual void ShowPlantCutPanel(BoxEntity& box, int time, int energy) { (void)box, (void)time, (void)energy; }
+    // The sell panel over `box` with its price; selling runs the piece's RemoveAction.
+    virtual void ShowRemovePanel(BoxEntity& box) { (void)box; }
     // A bouncing arrow `pos` above `box` for `time` seconds (negative: until taken away).
     virtual void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) { (void)box, (void)pos, (void)time; }
     virtual void HideArrowPanel(ArrowPanel& panel) { (void)panel; }

@@ -13,6 +13,7 @@
 #include "board/MoneyBoxEntity.h"
 #include "board/PieceRules.h"
 #include "board/TreasureBoxEntity.h"
+#include "board/TreeBoxEntity.h"
 #include "board/WitchData.h"
 #include "board/WitchEntity.h"
 #include "services/IEventSDKController.h"
@@ -50,6 +51,7 @@ BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
         case BoxType::TreasureBox: return root.AddComponent<TreasureBoxEntity>();
         case BoxType::Food: return root.AddComponent<FoodBoxEntity>();
         case BoxType::Key: return root.AddComponent<KeyBoxEntity>();
+        case BoxType::Tree: return root.AddComponent<TreeBoxEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }

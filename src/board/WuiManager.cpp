@@ -7,6 +7,7 @@
 #include "board/LocationPanel.h"
 #include "board/MapManager.h"
 #include "board/PlantCutPanel.h"
+#include "board/RemovePanel.h"
 #include "board/WitchEntity.h"
 #include "board/WitchPanel.h"
 #include "board/WuiParts.h"
@@ -29,6 +30,7 @@ namespace Mossvale {
 namespace {
 
 constexpr Engine::Vec3 PlantCutTop{0, 1.3f, 0};
+constexpr Engine::Vec3 RemoveTop{0, 1, 0};
 
 Engine::Vec3 PositionOf(const BoxEntity& box) { return box.GetTransform().Position(); }
 
@@ -226,6 +228,37 @@ void WuiManager::SetUpPlantCut(BoxEntity& box, int time, int energy) {
     panel.SetPos(PositionOf(box), PlantCutTop);
     panel.Show(time, energy);
     box.SetPlantCutPanel(panel);
+}
+
+void WuiManager::ShowRemovePanel(BoxEntity& box) {
+    HideBaseCut();
+    if (removePanel) {
+        SetUpRemove(box);
+        removePanel->GetGameObject().SetActive(true);
+        return;
+    }
+    // As with the build-or-remove panel, a request made while the panel is
+    // still loading is shown in its turn: there is only ever one sell panel.
+    WithTemplate(removeObject, [this, owner = Engine::WeakRef<BoxEntity>(&box)](const Engine::ObjectTemplate& made) {
+        HideBaseCut();
+        BoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece) return;
+        if (!removePanel) removePanel = Make<RemovePanel>(made);
+        if (!removePanel) return;
+        SetUpRemove(*piece);
+        removePanel->GetGameObject().SetActive(true);
+    });
+}
+
+void WuiManager::SetUpRemove(BoxEntity& box) {
+    RemovePanel& panel = *removePanel;
+    curShowCut = &panel;
+    panel.Box = &box;
+    panel.CutAction = [owner = Engine::WeakRef<BoxEntity>(&box)] {
+        if (BoxEntity* piece = owner.Get()) piece->RemoveAction();
+    };
+    panel.SetPos(PositionOf(box), RemoveTop);
+    panel.Show(box.RemovePrice());
 }
 
 // The piece also stops pointing at the panel, which now belongs to nobody:

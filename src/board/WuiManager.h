@@ -29,6 +29,7 @@ class BaseCutPanel;
 class LocationPanel;
 class MapManager;
 class PlantCutPanel;
+class RemovePanel;
 
 class WuiManager : public Engine::Component, public IWuiManager {
 public:
@@ -51,6 +52,7 @@ public:
     void ShowInfoPanel(BoxEntity& box, const std::string& image, Engine::Vec3 pos, int animType) override;
     void HideInfoPanel(InfoPanel& panel) override;
     void ShowPlantCutPanel(BoxEntity& box, int time, int energy) override;
+    void ShowRemovePanel(BoxEntity& box) override;
     void HideBaseCut() override;
     void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) override;
     void HideArrowPanel(ArrowPanel& panel) override;
@@ -63,6 +65,7 @@ public:
     // What is shown, for the parts of the game that look.
     BaseCutPanel* CurShowCut() const { return curShowCut; }
     PlantCutPanel* GetPlantCutPanel() const { return plantCutPanel; }
+    RemovePanel* GetRemovePanel() const { return removePanel; }
     const std::map<int, LocationPanel*>& AnimalLocations() const { return animalLocations; }
     std::size_t FreeCountPanels() const { return countPanels.Size(); }
     std::size_t FreeInfoPanels() const { return infoPanels.Size(); }
@@ -93,6 +96,7 @@ private:
     template <class T>
     T* TakeOrMake(PanelPool<T>& pool, const Engine::ObjectTemplate& made);
     void SetUpPlantCut(BoxEntity& box, int time, int energy);
+    void SetUpRemove(BoxEntity& box);
     void MakeMarkers(const Engine::ObjectTemplate& made, int next);
     MapManager* Board() const;
 
@@ -101,8 +105,10 @@ private:
     TemplateSlot infoObject{"InfoPanel"};
     TemplateSlot arrowObject{"ArrowPanel"};
     TemplateSlot plantCutObject{"PlantCutPanel"};
+    TemplateSlot removeObject{"RemovePanel"};
     BaseCutPanel* curShowCut = nullptr;
     PlantCutPanel* plantCutPanel = nullptr;
+    RemovePanel* removePanel = nullptr;
     PanelPool<CountPanel> countPanels;
     PanelPool<InfoPanel> infoPanels;
     PanelPool<ArrowPanel> arrowPanels;

@@ -5,6 +5,7 @@
 #include "board/InfoPanel.h"
 #include "board/LocationPanel.h"
 #include "board/PlantCutPanel.h"
+#include "board/RemovePanel.h"
 #include "board/WitchPanel.h"
 #include "engine/TypeRegistry.h"
 
@@ -14,6 +15,7 @@ void WuiPanelTypes::Register(Engine::TypeRegistry& types) {
     types.Register<CountPanel>("CountPanel");
     types.Register<InfoPanel>("InfoPanel");
     types.Register<PlantCutPanel>("PlantCutPanel");
+    types.Register<RemovePanel>("RemovePanel");
     types.Register<ArrowPanel>("ArrowPanel");
     types.Register<LocationPanel>("LocationPanel");
     types.Register<WitchPanel>("WitchPanel");

@@ -1,0 +1,25 @@
+#include "board/RemovePanel.h"
+
+#include "board/WuiParts.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
+namespace Mossvale {
+
+void RemovePanel::Awake() {
+    Engine::GameObject& root = GetGameObject();
+    NumText = WuiParts::Get<Engine::Text>(root, "NumText");
+    SellText = WuiParts::Get<Engine::Text>(root, "SellObject/SellText");
+    WuiParts::OnClick(root, "SellObject", [this] { CutBtnClick(); });
+}
+
+void RemovePanel::Show(int num) {
+    if (NumText) NumText->SetText(std::to_string(num));
+    if (SellText) SellText->SetText(WuiParts::Localised("Sell"));
+}
+
+std::string RemovePanel::NumShown() const { return NumText ? NumText->GetText() : std::string(); }
+
+std::string RemovePanel::SellShown() const { return SellText ? SellText->GetText() : std::string(); }
+
+}  // namespace Mossvale
