@@ -40,23 +40,25 @@ void FoodBoxEntity::Click() {
         Engine::Log::Warning("Food piece " + std::to_string(BoxId()) + " tapped with no food store; it stays.");
         return;
     }
+    // The piece is gone once removed: only what was read before is used after.
+    MapManager& map = *board;
     const int id = BoxId();
     const std::string sprite = boxData->Image();
     const Engine::Vec3 from = GetTransform().Position();
-    board->RemoveBox(this);
+    map.RemoveBox(this);
     wallet->AddFood(id, 1);
-    board->Tasks().AddTaskNum(static_cast<int>(DayTaskType::CollectFood), 1);
-    board->Tasks().MainTaskDone(static_cast<int>(MainTaskType::GetFood), id, 1);
-    FlyToStore(from, sprite);
+    map.Tasks().AddTaskNum(static_cast<int>(DayTaskType::CollectFood), 1);
+    map.Tasks().MainTaskDone(static_cast<int>(MainTaskType::GetFood), id, 1);
+    FlyToStore(map, from, sprite);
 }
 
-void FoodBoxEntity::FlyToStore(Engine::Vec3 from, const std::string& sprite) {
+void FoodBoxEntity::FlyToStore(MapManager& map, Engine::Vec3 from, const std::string& sprite) {
     auto* events = TovFramework::Game::Event;
     if (!events) return;
     std::shared_ptr<GoldEffectArgs> args =
         GoldEffectArgs::Create(events->References(), EffectType::Food, from, 1, 1, true, false);
     args->ShowSprite = sprite;
-    board->UI().OpenUIForm(static_cast<int>(UIFormId::GoldEffectForm), args);
+    map.UI().OpenUIForm(static_cast<int>(UIFormId::GoldEffectForm), args);
 }
 
 void FoodBoxEntity::LongPress() {

@@ -2,6 +2,7 @@
 // food store and leaves the board; a long press gathers the like pieces.
 #pragma once
 #include <any>
+#include <string>
 
 #include "board/BoxEntity.h"
 
@@ -20,7 +21,7 @@ public:
 private:
     // Shrinks to 0.85 and back, endlessly.
     void ScaleAnimal();
-    void FlyToStore(Engine::Vec3 from, const std::string& sprite);
+    static void FlyToStore(MapManager& map, Engine::Vec3 from, const std::string& sprite);
 };
 
 }  // namespace Mossvale

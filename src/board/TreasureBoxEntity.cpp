@@ -77,14 +77,16 @@ void TreasureBoxEntity::Click() {
     board->Sound().PlaySound(SoundID::TileClick);
     if (!board->ShowRewards(*this)) return;
     board->Sound().PlaySound(SoundID::OpenBox);
+    // The chest is gone once removed: only what was read before is used after.
+    MapManager& map = *board;
     const int level = boxData->Level();
     const int row = Row();
     const int col = Col();
-    board->RemoveBox(this);
-    board->Tasks().AddTaskNum(static_cast<int>(DayTaskType::OpenChest), 1);
-    board->Tasks().MainTaskDone(static_cast<int>(MainTaskType::OpenBox), TaskId, 1);
-    board->Badges().BadgeDone(static_cast<int>(BadgeType::OpenBox), 1);
-    if (level == BubbleLevel) board->ShowRewardBox(BubbleId, row, col);
+    map.RemoveBox(this);
+    map.Tasks().AddTaskNum(static_cast<int>(DayTaskType::OpenChest), 1);
+    map.Tasks().MainTaskDone(static_cast<int>(MainTaskType::OpenBox), TaskId, 1);
+    map.Badges().BadgeDone(static_cast<int>(BadgeType::OpenBox), 1);
+    if (level == BubbleLevel) map.ShowRewardBox(BubbleId, row, col);
 }
 
 void TreasureBoxEntity::LongPress() {
