@@ -13,6 +13,10 @@ void RemovePanel::Awake() {
     WuiParts::OnClick(root, "SellObject", [this] { CutBtnClick(); });
 }
 
+void RemovePanel::Update() {
+    if (!Box.Get()) GetGameObject().SetActive(false);
+}
+
 void RemovePanel::Show(int num) {
     if (NumText) NumText->SetText(std::to_string(num));
     if (SellText) SellText->SetText(WuiParts::Localised("Sell"));

@@ -23,6 +23,9 @@ public:
 
 protected:
     void Awake() override;
+    // A panel whose piece has gone some other way (merged, taken away)
+    // closes itself rather than float over an empty tile.
+    void Update() override;
 
 private:
     Engine::Text* NumText = nullptr;

@@ -139,5 +139,23 @@ TEST_F(SellTest, OnceEveryAreaIsOpenABallIsSoldForItsPriceInsteadOfFlying) {
     EXPECT_FALSE(PanelShown());
 }
 
+TEST_F(SellTest, ASellPanelWhosePieceGoesAnotherWayClosesAndSellsNothing) {
+    UserInfo::CurMapInfo().UnlockTile = 35;
+    UserInfo::CurUser().Gold = 0;
+    Build();
+    board->ShowBox(23003, 25, 9, Mossvale::BoxData::ShowOnTile);
+    Frames(3);
+    At(25, 9)->Click();
+    Settle();
+    ASSERT_TRUE(PanelShown());
+
+    board->RemoveBox(At(25, 9));
+    Frames(2);
+
+    EXPECT_FALSE(PanelShown());
+    Panel()->CutBtnClick();
+    EXPECT_EQ(UserInfo::CurUser().Gold, 0);
+}
+
 }  // namespace
 }  // namespace KindsTest
