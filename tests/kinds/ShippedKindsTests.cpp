@@ -11,50 +11,14 @@
 #include "frame/UserData.h"
 #include "frame/UserInfo.h"
 #include "progression/IGuideManager.h"
-#include "startup/StartupFixture.h"
+#include "startup/ReturningPlayerFixture.h"
 
 namespace {
 
-class ShippedKinds : public StartupFixture {
-protected:
-    // A returning player with two areas open and `gold` in the wallet.
-    void BootReturning(int gold) {
-        Mossvale::TovSettingHelper disk(root / "save");
-        Mossvale::UserData user;
-        user.GuideStep = Mossvale::IGuideManager::DoneStep;
-        user.Gold = gold;
-        Mossvale::MapInfo map;
-        map.UnlockTile = 2;
-        map.WitchHp = 20;
-        disk.SetObject(Mossvale::SaveKeys::User, user);
-        disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
-        ASSERT_TRUE(disk.Save());
-        Boot();
-        PassGate();
-        ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
-    }
-    // A piece of `id` on an empty tile of the first area, in view.
-    Mossvale::MapTile* PlaceInView(int id) {
-        auto* board = Mossvale::Mossvale::MapManager;
-        Mossvale::MapTile* ground = nullptr;
-        for (int r = 0; r < board->Rows() && !ground; ++r) {
-            for (int c = 0; c < board->Cols() && !ground; ++c) {
-                Mossvale::MapTile* t = board->TileByRC(r, c);
-                if (t->TileType == 1 && t->IsEmpty()) ground = t;
-            }
-        }
-        if (!ground) return nullptr;
-        board->ShowBox(id, ground->Row, ground->Col, 0);
-        Mossvale::Mossvale::InputManager->SetCameraPos(ground->Pos.x, ground->Pos.y);
-        return ground;
-    }
-    std::string TapTile(const Mossvale::MapTile& tile) {
-        return "tap tile " + std::to_string(tile.Row) + " " + std::to_string(tile.Col) + "\n";
-    }
-};
+using ShippedKinds = ReturningPlayerFixture;
 
 TEST_F(ShippedKinds, ATapOnAGoldPiecePaysItsAmount) {
-    ASSERT_NO_FATAL_FAILURE(BootReturning(40));
+    ASSERT_NO_FATAL_FAILURE(BootReturning(20, 40));
     auto* board = Mossvale::Mossvale::MapManager;
     ASSERT_NE(board, nullptr);
     Mossvale::MapTile* ground = PlaceInView(22003);
@@ -70,7 +34,7 @@ TEST_F(ShippedKinds, ATapOnAGoldPiecePaysItsAmount) {
 }
 
 TEST_F(ShippedKinds, ATreesSellPanelSellsIt) {
-    ASSERT_NO_FATAL_FAILURE(BootReturning(0));
+    ASSERT_NO_FATAL_FAILURE(BootReturning(20, 0));
     auto* board = Mossvale::Mossvale::MapManager;
     ASSERT_NE(board, nullptr);
     Mossvale::MapTile* ground = PlaceInView(24002);

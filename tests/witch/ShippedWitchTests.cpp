@@ -16,32 +16,15 @@
 #include "frame/TovSettingHelper.h"
 #include "frame/UserData.h"
 #include "progression/IGuideManager.h"
-#include "startup/StartupFixture.h"
+#include "startup/ReturningPlayerFixture.h"
 #include "frame/Mossvale.h"
 
 namespace {
 
-class ShippedWitch : public StartupFixture {
-protected:
-    // A returning player with two areas open and the witch at `witchHp`.
-    void BootAtStageTwo(int witchHp) {
-        Mossvale::TovSettingHelper disk(root / "save");
-        Mossvale::UserData user;
-        user.GuideStep = Mossvale::IGuideManager::DoneStep;
-        Mossvale::MapInfo map;
-        map.UnlockTile = 2;
-        map.WitchHp = witchHp;
-        disk.SetObject(Mossvale::SaveKeys::User, user);
-        disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
-        ASSERT_TRUE(disk.Save());
-        Boot();
-        PassGate();
-        ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
-    }
-};
+using ShippedWitch = ReturningPlayerFixture;
 
 TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
-    ASSERT_NO_FATAL_FAILURE(BootAtStageTwo(12));
+    ASSERT_NO_FATAL_FAILURE(BootReturning(12));
     auto* board = Mossvale::Mossvale::MapManager;
     ASSERT_NE(board, nullptr);
     Mossvale::WitchEntity* witch = board->GetWitchEntity();
@@ -64,23 +47,15 @@ TEST_F(ShippedWitch, AFingerOnHerIsATapSheAnswers) {
 }
 
 TEST_F(ShippedWitch, ATappedMagicBallFliesToHerAndHits) {
-    ASSERT_NO_FATAL_FAILURE(BootAtStageTwo(25));
+    ASSERT_NO_FATAL_FAILURE(BootReturning(25));
     auto* board = Mossvale::Mossvale::MapManager;
     ASSERT_NE(board, nullptr);
-    Mossvale::MapTile* ground = nullptr;
-    for (int r = 0; r < board->Rows() && !ground; ++r) {
-        for (int c = 0; c < board->Cols() && !ground; ++c) {
-            Mossvale::MapTile* t = board->TileByRC(r, c);
-            if (t->TileType == 1 && t->IsEmpty()) ground = t;
-        }
-    }
+    Mossvale::MapTile* ground = PlaceInView(23001);
     ASSERT_NE(ground, nullptr);
-    board->ShowBox(23001, ground->Row, ground->Col, 0);
-    Mossvale::Mossvale::InputManager->SetCameraPos(ground->Pos.x, ground->Pos.y);
     ASSERT_TRUE(Script("wait 0.2"));
     ASSERT_EQ(board->TileByRC(ground->Row, ground->Col)->Box->BoxId(), 23001);
 
-    ASSERT_TRUE(Script("tap tile " + std::to_string(ground->Row) + " " + std::to_string(ground->Col) + "\nwait 1.2"));
+    ASSERT_TRUE(Script(TapTile(*ground) + "wait 1.2"));
     EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().WitchHp, 15);
     EXPECT_EQ(board->TileByRC(ground->Row, ground->Col)->Box, nullptr);
 }
