@@ -11,6 +11,8 @@ class ArrowPanel;
 class BoxEntity;
 class CountPanel;
 class InfoPanel;
+class ProgressPanel;
+class ResBoxEntity;
 class WitchEntity;
 
 class IWuiManager {
@@ -36,6 +38,11 @@ public:
     virtual void HideInfoPanel(InfoPanel& panel) { (void)panel; }
     // The build-or-remove panel: "Build" when energy is 0, else "Remove" for the energy.
     virtual void ShowPlantCutPanel(BoxEntity& box, int time, int energy) { (void)box, (void)time, (void)energy; }
+    // The cut panel of a resource; its button runs the piece's StartCut.
+    virtual void ShowCutPanel(ResBoxEntity& box) { (void)box; }
+    // The bar of a resource waiting for its next cut, handed over through SetProgressPanel.
+    virtual void ShowProgressPanel(ResBoxEntity& box) { (void)box; }
+    virtual void HideProgressPanel(ProgressPanel& panel) { (void)panel; }
     // The sell panel over `box` with its price; selling runs the piece's RemoveAction.
     virtual void ShowRemovePanel(BoxEntity& box) { (void)box; }
     // A bouncing arrow `pos` above `box` for `time` seconds (negative: until taken away).

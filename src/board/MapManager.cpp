@@ -11,6 +11,7 @@
 #include "board/InputManager.h"
 #include "board/KeyBoxEntity.h"
 #include "board/MoneyBoxEntity.h"
+#include "board/ResBoxEntity.h"
 #include "board/PieceRules.h"
 #include "board/TreasureBoxEntity.h"
 #include "board/TreeBoxEntity.h"
@@ -52,6 +53,7 @@ BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
         case BoxType::Food: return root.AddComponent<FoodBoxEntity>();
         case BoxType::Key: return root.AddComponent<KeyBoxEntity>();
         case BoxType::Tree: return root.AddComponent<TreeBoxEntity>();
+        case BoxType::Resource: return root.AddComponent<ResBoxEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }

@@ -3,6 +3,9 @@
 #include "board/ArrowPanel.h"
 #include "board/BoxEntity.h"
 #include "board/CountPanel.h"
+#include "board/CutPanel.h"
+#include "board/ProgressPanel.h"
+#include "board/ResBoxEntity.h"
 #include "board/InfoPanel.h"
 #include "board/LocationPanel.h"
 #include "board/MapManager.h"
@@ -31,6 +34,8 @@ namespace {
 
 constexpr Engine::Vec3 PlantCutTop{0, 1.3f, 0};
 constexpr Engine::Vec3 RemoveTop{0, 1, 0};
+constexpr Engine::Vec3 CutTop{0, 1, 0};
+constexpr float ProgressScale = 0.5f;
 
 Engine::Vec3 PositionOf(const BoxEntity& box) { return box.GetTransform().Position(); }
 
@@ -259,6 +264,57 @@ void WuiManager::SetUpRemove(BoxEntity& box) {
     };
     panel.SetPos(PositionOf(box), RemoveTop);
     panel.Show(box.RemovePrice());
+}
+
+void WuiManager::ShowCutPanel(ResBoxEntity& box) {
+    HideBaseCut();
+    if (cutPanel) {
+        SetUpCut(box);
+        cutPanel->GetGameObject().SetActive(true);
+        return;
+    }
+    WithTemplate(cutObject, [this, owner = Engine::WeakRef<ResBoxEntity>(&box)](const Engine::ObjectTemplate& made) {
+        HideBaseCut();
+        ResBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece) return;
+        if (!cutPanel) cutPanel = Make<CutPanel>(made);
+        if (!cutPanel) return;
+        SetUpCut(*piece);
+        cutPanel->GetGameObject().SetActive(true);
+    });
+}
+
+void WuiManager::SetUpCut(ResBoxEntity& box) {
+    CutPanel& panel = *cutPanel;
+    curShowCut = &panel;
+    panel.Box = &box;
+    panel.SetPos(PositionOf(box), CutTop);
+    panel.CutAction = [owner = Engine::WeakRef<ResBoxEntity>(&box)] {
+        if (ResBoxEntity* piece = owner.Get()) piece->StartCut();
+    };
+    panel.Show(box.Data()->MaxCut(), box.Data()->LeftCut(), box.NeedEnergy(), box.NeedTime(), box.EnergyImage());
+    box.SetCutPanel(panel);
+}
+
+// A bar that arrives after its resource stopped waiting for it goes
+// straight back to the free list.
+void WuiManager::ShowProgressPanel(ResBoxEntity& box) {
+    WithTemplate(progressObject, [this, owner = Engine::WeakRef<ResBoxEntity>(&box)](const Engine::ObjectTemplate& made) {
+        ResBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece || !piece->IsShowingProgress()) return;
+        ProgressPanel* panel = TakeOrMake(progressPanels, made);
+        if (!panel) return;
+        panel->GetTransform().SetLocalScale({ProgressScale, ProgressScale, 1});
+        panel->SetPos(PositionOf(*piece), {0, 0, 0});
+        piece->SetProgressPanel(*panel);
+        panel->Show(piece->Data()->MaxCut(), piece->Data()->LeftCut());
+    });
+}
+
+void WuiManager::HideProgressPanel(ProgressPanel& panel) {
+    if (progressPanels.Holds(panel)) return;
+    panel.GetGameObject().SetActive(false);
+    progressPanels.Give(panel);
 }
 
 // The piece also stops pointing at the panel, which now belongs to nobody:

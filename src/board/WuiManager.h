@@ -26,6 +26,7 @@ class ObjectTemplate;
 namespace Mossvale {
 
 class BaseCutPanel;
+class CutPanel;
 class LocationPanel;
 class MapManager;
 class PlantCutPanel;
@@ -53,6 +54,9 @@ public:
     void HideInfoPanel(InfoPanel& panel) override;
     void ShowPlantCutPanel(BoxEntity& box, int time, int energy) override;
     void ShowRemovePanel(BoxEntity& box) override;
+    void ShowCutPanel(ResBoxEntity& box) override;
+    void ShowProgressPanel(ResBoxEntity& box) override;
+    void HideProgressPanel(ProgressPanel& panel) override;
     void HideBaseCut() override;
     void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) override;
     void HideArrowPanel(ArrowPanel& panel) override;
@@ -66,6 +70,8 @@ public:
     BaseCutPanel* CurShowCut() const { return curShowCut; }
     PlantCutPanel* GetPlantCutPanel() const { return plantCutPanel; }
     RemovePanel* GetRemovePanel() const { return removePanel; }
+    CutPanel* GetCutPanel() const { return cutPanel; }
+    std::size_t FreeProgressPanels() const { return progressPanels.Size(); }
     const std::map<int, LocationPanel*>& AnimalLocations() const { return animalLocations; }
     std::size_t FreeCountPanels() const { return countPanels.Size(); }
     std::size_t FreeInfoPanels() const { return infoPanels.Size(); }
@@ -97,6 +103,7 @@ private:
     T* TakeOrMake(PanelPool<T>& pool, const Engine::ObjectTemplate& made);
     void SetUpPlantCut(BoxEntity& box, int time, int energy);
     void SetUpRemove(BoxEntity& box);
+    void SetUpCut(ResBoxEntity& box);
     void MakeMarkers(const Engine::ObjectTemplate& made, int next);
     MapManager* Board() const;
 
@@ -106,12 +113,16 @@ private:
     TemplateSlot arrowObject{"ArrowPanel"};
     TemplateSlot plantCutObject{"PlantCutPanel"};
     TemplateSlot removeObject{"RemovePanel"};
+    TemplateSlot cutObject{"CutPanel"};
+    TemplateSlot progressObject{"ProgressPanel"};
     BaseCutPanel* curShowCut = nullptr;
     PlantCutPanel* plantCutPanel = nullptr;
     RemovePanel* removePanel = nullptr;
+    CutPanel* cutPanel = nullptr;
     PanelPool<CountPanel> countPanels;
     PanelPool<InfoPanel> infoPanels;
     PanelPool<ArrowPanel> arrowPanels;
+    PanelPool<ProgressPanel> progressPanels;
     std::map<int, LocationPanel*> animalLocations;
     // Markers made after a SetAllLocation take its state.
     bool locationsShown = true;

@@ -2,6 +2,8 @@
 
 #include "board/ArrowPanel.h"
 #include "board/CountPanel.h"
+#include "board/CutPanel.h"
+#include "board/ProgressPanel.h"
 #include "board/InfoPanel.h"
 #include "board/LocationPanel.h"
 #include "board/PlantCutPanel.h"
@@ -16,6 +18,8 @@ void WuiPanelTypes::Register(Engine::TypeRegistry& types) {
     types.Register<InfoPanel>("InfoPanel");
     types.Register<PlantCutPanel>("PlantCutPanel");
     types.Register<RemovePanel>("RemovePanel");
+    types.Register<CutPanel>("CutPanel");
+    types.Register<ProgressPanel>("ProgressPanel");
     types.Register<ArrowPanel>("ArrowPanel");
     types.Register<LocationPanel>("LocationPanel");
     types.Register<WitchPanel>("WitchPanel");

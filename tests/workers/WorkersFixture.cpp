@@ -1,0 +1,67 @@
+#include "WorkersFixture.h"
+
+#include "engine/Clock.h"
+#include "frame/DRBox.h"
+#include "frame/DREntity.h"
+#include "frame/ProgreeView.h"
+#include "engine/TypeRegistry.h"
+#include "tov/DataTableManager.h"
+#include "tov/TimeUtility.h"
+
+namespace WorkersTest {
+
+WorkersFixture::WorkersFixture() {
+    // The kinds' rows again, with the cutting sparkle and the plant's glow.
+    auto* rows = tables->GetDataTable<Mossvale::DREntity>();
+    const char* all =
+        "\t1\t\tBox\n\t9\t\tAperture\n\t11\t\tEffectMine\n\t12\t\tEffectMaxPlant\n\t14\t\tEffectMagic\n"
+        "\t16\t\tEffectTrail\n\t18\t\tEffectMaxKey\n\t19\t\tEffectGather\n";
+    EXPECT_EQ(TovFramework::DataTableManager::ParseDataTable(*rows, "test", all, false), std::nullopt);
+    dynamic_cast<Engine::ManualWallClock&>(app->Clock()).Set(StartMs);
+    app->Types().Register<Mossvale::ProgreeView>("ProgreeView");
+    counts = World().CreateObject("Counts")->AddComponent<Mossvale::CountManager>();
+    counts->SetWallClock(&app->Clock());
+}
+
+void WorkersFixture::SavedCuts(int id, int row, int col, int maxCut, int leftCut, std::int64_t bTime) {
+    Mossvale::UserInfo::CurBoxInfo().Boxs.push_back({row, col, id, maxCut, leftCut, bTime});
+}
+
+void WorkersFixture::BuildWithCounts() {
+    board = std::make_unique<Mossvale::MapManager>();
+    Mossvale::MapManager::Links links;
+    links.boxTable = tables->GetDataTable<Mossvale::DRBox>();
+    links.entity = entities;
+    links.guideManager = &guide;
+    links.ui = &forms;
+    links.taskManager = &tasks;
+    links.badgeManager = &badges;
+    links.sound = &sounds;
+    links.wuiManager = wui;
+    links.gameManager = wallet;
+    links.countManager = counts;
+    links.clock = &app->Clock();
+    links.analytics = &analytics;
+    board->SetLinks(std::move(links));
+    board->SetLevelInfo(layout);
+    board->SetColliderInfo(outlines);
+    board->Init();
+    Frames(3);
+}
+
+std::int64_t WorkersFixture::NowMs() const { return TovFramework::TimeUtility::currentTimeMillis(app->Clock()); }
+
+void WorkersFixture::Wait(double seconds) {
+    auto& clock = dynamic_cast<Engine::ManualWallClock&>(app->Clock());
+    const int frames = static_cast<int>(seconds * 10 + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        clock.AdvanceMs(100);
+        Frame(0.1);
+    }
+}
+
+void WorkersFixture::TakeAllWorkers() {
+    while (wallet->WorkEnough()) wallet->UseWork();
+}
+
+}  // namespace WorkersTest
