@@ -13,6 +13,8 @@ class CountPanel;
 class InfoPanel;
 class ProgressPanel;
 class ResBoxEntity;
+class BuildBoxEntity;
+class TipPanel;
 class WitchEntity;
 
 class IWuiManager {
@@ -43,6 +45,9 @@ public:
     // The bar of a resource waiting for its next cut, handed over through SetProgressPanel.
     virtual void ShowProgressPanel(ResBoxEntity& box) { (void)box; }
     virtual void HideProgressPanel(ProgressPanel& panel) { (void)panel; }
+    // The hint over an unbuilt building, handed over through SetTipPanel.
+    virtual void ShowTipPanel(BuildBoxEntity& box) { (void)box; }
+    virtual void HideTipPanel(TipPanel& panel) { (void)panel; }
     // The sell panel over `box` with its price; selling runs the piece's RemoveAction.
     virtual void ShowRemovePanel(BoxEntity& box) { (void)box; }
     // A bouncing arrow `pos` above `box` for `time` seconds (negative: until taken away).

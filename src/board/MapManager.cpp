@@ -5,14 +5,15 @@
 #include "board/AttackBoxEntity.h"
 #include "board/BoxDataKinds.h"
 #include "board/BoxEntity.h"
+#include "board/BuildBoxEntity.h"
 #include "board/FoodBoxEntity.h"
 #include "board/IBundleMover.h"
 #include "board/IWuiManager.h"
 #include "board/InputManager.h"
 #include "board/KeyBoxEntity.h"
 #include "board/MoneyBoxEntity.h"
-#include "board/ResBoxEntity.h"
 #include "board/PieceRules.h"
+#include "board/ResBoxEntity.h"
 #include "board/TreasureBoxEntity.h"
 #include "board/TreeBoxEntity.h"
 #include "board/WitchData.h"
@@ -54,6 +55,7 @@ BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
         case BoxType::Key: return root.AddComponent<KeyBoxEntity>();
         case BoxType::Tree: return root.AddComponent<TreeBoxEntity>();
         case BoxType::Resource: return root.AddComponent<ResBoxEntity>();
+        case BoxType::Building: return root.AddComponent<BuildBoxEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }

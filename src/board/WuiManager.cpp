@@ -2,15 +2,17 @@
 
 #include "board/ArrowPanel.h"
 #include "board/BoxEntity.h"
+#include "board/BuildBoxEntity.h"
 #include "board/CountPanel.h"
 #include "board/CutPanel.h"
-#include "board/ProgressPanel.h"
-#include "board/ResBoxEntity.h"
 #include "board/InfoPanel.h"
 #include "board/LocationPanel.h"
 #include "board/MapManager.h"
 #include "board/PlantCutPanel.h"
+#include "board/ProgressPanel.h"
 #include "board/RemovePanel.h"
+#include "board/ResBoxEntity.h"
+#include "board/TipPanel.h"
 #include "board/WitchEntity.h"
 #include "board/WitchPanel.h"
 #include "board/WuiParts.h"
@@ -315,6 +317,24 @@ void WuiManager::HideProgressPanel(ProgressPanel& panel) {
     if (progressPanels.Holds(panel)) return;
     panel.GetGameObject().SetActive(false);
     progressPanels.Give(panel);
+}
+
+// As with the progress bar, a hint no longer wanted goes back unused.
+void WuiManager::ShowTipPanel(BuildBoxEntity& box) {
+    WithTemplate(tipObject, [this, owner = Engine::WeakRef<BuildBoxEntity>(&box)](const Engine::ObjectTemplate& made) {
+        BuildBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece || !piece->IsShowingTip()) return;
+        TipPanel* panel = TakeOrMake(tipPanels, made);
+        if (!panel) return;
+        panel->SetPos(PositionOf(*piece), {0, 0, 0});
+        piece->SetTipPanel(*panel);
+    });
+}
+
+void WuiManager::HideTipPanel(TipPanel& panel) {
+    if (tipPanels.Holds(panel)) return;
+    panel.GetGameObject().SetActive(false);
+    tipPanels.Give(panel);
 }
 
 // The piece also stops pointing at the panel, which now belongs to nobody:

@@ -57,6 +57,8 @@ public:
     void ShowCutPanel(ResBoxEntity& box) override;
     void ShowProgressPanel(ResBoxEntity& box) override;
     void HideProgressPanel(ProgressPanel& panel) override;
+    void ShowTipPanel(BuildBoxEntity& box) override;
+    void HideTipPanel(TipPanel& panel) override;
     void HideBaseCut() override;
     void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) override;
     void HideArrowPanel(ArrowPanel& panel) override;
@@ -72,6 +74,7 @@ public:
     RemovePanel* GetRemovePanel() const { return removePanel; }
     CutPanel* GetCutPanel() const { return cutPanel; }
     std::size_t FreeProgressPanels() const { return progressPanels.Size(); }
+    std::size_t FreeTipPanels() const { return tipPanels.Size(); }
     const std::map<int, LocationPanel*>& AnimalLocations() const { return animalLocations; }
     std::size_t FreeCountPanels() const { return countPanels.Size(); }
     std::size_t FreeInfoPanels() const { return infoPanels.Size(); }
@@ -115,6 +118,7 @@ private:
     TemplateSlot removeObject{"RemovePanel"};
     TemplateSlot cutObject{"CutPanel"};
     TemplateSlot progressObject{"ProgressPanel"};
+    TemplateSlot tipObject{"TipPanel"};
     BaseCutPanel* curShowCut = nullptr;
     PlantCutPanel* plantCutPanel = nullptr;
     RemovePanel* removePanel = nullptr;
@@ -123,6 +127,7 @@ private:
     PanelPool<InfoPanel> infoPanels;
     PanelPool<ArrowPanel> arrowPanels;
     PanelPool<ProgressPanel> progressPanels;
+    PanelPool<TipPanel> tipPanels;
     std::map<int, LocationPanel*> animalLocations;
     // Markers made after a SetAllLocation take its state.
     bool locationsShown = true;

@@ -3,11 +3,12 @@
 #include "board/ArrowPanel.h"
 #include "board/CountPanel.h"
 #include "board/CutPanel.h"
-#include "board/ProgressPanel.h"
 #include "board/InfoPanel.h"
 #include "board/LocationPanel.h"
 #include "board/PlantCutPanel.h"
+#include "board/ProgressPanel.h"
 #include "board/RemovePanel.h"
+#include "board/TipPanel.h"
 #include "board/WitchPanel.h"
 #include "engine/TypeRegistry.h"
 
@@ -20,6 +21,7 @@ void WuiPanelTypes::Register(Engine::TypeRegistry& types) {
     types.Register<RemovePanel>("RemovePanel");
     types.Register<CutPanel>("CutPanel");
     types.Register<ProgressPanel>("ProgressPanel");
+    types.Register<TipPanel>("TipPanel");
     types.Register<ArrowPanel>("ArrowPanel");
     types.Register<LocationPanel>("LocationPanel");
     types.Register<WitchPanel>("WitchPanel");
