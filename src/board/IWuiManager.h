@@ -12,6 +12,7 @@ class BoxEntity;
 class CountPanel;
 class InfoPanel;
 class ProgressPanel;
+class PlantBoxEntity;
 class ResBoxEntity;
 class BuildBoxEntity;
 class TipPanel;
@@ -48,6 +49,8 @@ public:
     // The hint over an unbuilt building, handed over through SetTipPanel.
     virtual void ShowTipPanel(BuildBoxEntity& box) { (void)box; }
     virtual void HideTipPanel(TipPanel& panel) { (void)panel; }
+    // The regrowth panel of a plant with `time` seconds left, handed over through SetPlantPanel.
+    virtual void ShowPlantPanel(PlantBoxEntity& box, int time) { (void)box, (void)time; }
     // The sell panel over `box` with its price; selling runs the piece's RemoveAction.
     virtual void ShowRemovePanel(BoxEntity& box) { (void)box; }
     // A bouncing arrow `pos` above `box` for `time` seconds (negative: until taken away).

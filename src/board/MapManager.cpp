@@ -13,6 +13,7 @@
 #include "board/KeyBoxEntity.h"
 #include "board/MoneyBoxEntity.h"
 #include "board/PieceRules.h"
+#include "board/PlantBoxEntity.h"
 #include "board/ResBoxEntity.h"
 #include "board/TreasureBoxEntity.h"
 #include "board/TreeBoxEntity.h"
@@ -56,6 +57,7 @@ BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
         case BoxType::Tree: return root.AddComponent<TreeBoxEntity>();
         case BoxType::Resource: return root.AddComponent<ResBoxEntity>();
         case BoxType::Building: return root.AddComponent<BuildBoxEntity>();
+        case BoxType::Plant: return root.AddComponent<PlantBoxEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }

@@ -8,7 +8,9 @@
 #include "board/InfoPanel.h"
 #include "board/LocationPanel.h"
 #include "board/MapManager.h"
+#include "board/PlantBoxEntity.h"
 #include "board/PlantCutPanel.h"
+#include "board/PlantPanel.h"
 #include "board/ProgressPanel.h"
 #include "board/RemovePanel.h"
 #include "board/ResBoxEntity.h"
@@ -23,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/World.h"
+#include "frame/CountDown.h"
 #include "frame/GameConstant.h"
 #include "frame/UserInfo.h"
 #include "tov/AssetUtility.h"
@@ -37,6 +40,7 @@ namespace {
 constexpr Engine::Vec3 PlantCutTop{0, 1.3f, 0};
 constexpr Engine::Vec3 RemoveTop{0, 1, 0};
 constexpr Engine::Vec3 CutTop{0, 1, 0};
+constexpr Engine::Vec3 PlantTop{0, 1.5f, 0};
 constexpr float ProgressScale = 0.5f;
 
 Engine::Vec3 PositionOf(const BoxEntity& box) { return box.GetTransform().Position(); }
@@ -317,6 +321,35 @@ void WuiManager::HideProgressPanel(ProgressPanel& panel) {
     if (progressPanels.Holds(panel)) return;
     panel.GetGameObject().SetActive(false);
     progressPanels.Give(panel);
+}
+
+// A request for a plant that stopped waiting for it, or has gone, is dropped.
+void WuiManager::ShowPlantPanel(PlantBoxEntity& box, int time) {
+    HideBaseCut();
+    if (plantPanel) {
+        SetUpPlant(box, time);
+        plantPanel->GetGameObject().SetActive(true);
+        return;
+    }
+    WithTemplate(plantObject, [this, owner = Engine::WeakRef<PlantBoxEntity>(&box), time](const Engine::ObjectTemplate& made) {
+        PlantBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece) return;
+        HideBaseCut();
+        if (!plantPanel) plantPanel = Make<PlantPanel>(made);
+        if (!plantPanel) return;
+        const int left = piece->GetCountDown() ? piece->GetCountDown()->LeftTime() : time;
+        SetUpPlant(*piece, left);
+        plantPanel->GetGameObject().SetActive(true);
+    });
+}
+
+void WuiManager::SetUpPlant(PlantBoxEntity& box, int time) {
+    PlantPanel& panel = *plantPanel;
+    curShowCut = &panel;
+    panel.Box = &box;
+    box.SetPlantPanel(panel);
+    panel.SetPos(PositionOf(box), PlantTop);
+    panel.Show(GameConstant::MaxPlantTime, box.Data()->LeftCut(), time);
 }
 
 // As with the progress bar, a hint no longer wanted goes back unused.

@@ -30,6 +30,7 @@ class CutPanel;
 class LocationPanel;
 class MapManager;
 class PlantCutPanel;
+class PlantPanel;
 class RemovePanel;
 
 class WuiManager : public Engine::Component, public IWuiManager {
@@ -59,6 +60,7 @@ public:
     void HideProgressPanel(ProgressPanel& panel) override;
     void ShowTipPanel(BuildBoxEntity& box) override;
     void HideTipPanel(TipPanel& panel) override;
+    void ShowPlantPanel(PlantBoxEntity& box, int time) override;
     void HideBaseCut() override;
     void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) override;
     void HideArrowPanel(ArrowPanel& panel) override;
@@ -73,6 +75,7 @@ public:
     PlantCutPanel* GetPlantCutPanel() const { return plantCutPanel; }
     RemovePanel* GetRemovePanel() const { return removePanel; }
     CutPanel* GetCutPanel() const { return cutPanel; }
+    PlantPanel* GetPlantPanel() const { return plantPanel; }
     std::size_t FreeProgressPanels() const { return progressPanels.Size(); }
     std::size_t FreeTipPanels() const { return tipPanels.Size(); }
     const std::map<int, LocationPanel*>& AnimalLocations() const { return animalLocations; }
@@ -107,6 +110,7 @@ private:
     void SetUpPlantCut(BoxEntity& box, int time, int energy);
     void SetUpRemove(BoxEntity& box);
     void SetUpCut(ResBoxEntity& box);
+    void SetUpPlant(PlantBoxEntity& box, int time);
     void MakeMarkers(const Engine::ObjectTemplate& made, int next);
     MapManager* Board() const;
 
@@ -119,10 +123,12 @@ private:
     TemplateSlot cutObject{"CutPanel"};
     TemplateSlot progressObject{"ProgressPanel"};
     TemplateSlot tipObject{"TipPanel"};
+    TemplateSlot plantObject{"PlantPanel"};
     BaseCutPanel* curShowCut = nullptr;
     PlantCutPanel* plantCutPanel = nullptr;
     RemovePanel* removePanel = nullptr;
     CutPanel* cutPanel = nullptr;
+    PlantPanel* plantPanel = nullptr;
     PanelPool<CountPanel> countPanels;
     PanelPool<InfoPanel> infoPanels;
     PanelPool<ArrowPanel> arrowPanels;

@@ -6,6 +6,7 @@
 #include "board/InfoPanel.h"
 #include "board/LocationPanel.h"
 #include "board/PlantCutPanel.h"
+#include "board/PlantPanel.h"
 #include "board/ProgressPanel.h"
 #include "board/RemovePanel.h"
 #include "board/TipPanel.h"
@@ -22,6 +23,7 @@ void WuiPanelTypes::Register(Engine::TypeRegistry& types) {
     types.Register<CutPanel>("CutPanel");
     types.Register<ProgressPanel>("ProgressPanel");
     types.Register<TipPanel>("TipPanel");
+    types.Register<PlantPanel>("PlantPanel");
     types.Register<ArrowPanel>("ArrowPanel");
     types.Register<LocationPanel>("LocationPanel");
     types.Register<WitchPanel>("WitchPanel");
