@@ -396,6 +396,19 @@ void MapManager::RemoveBox(BoxEntity* boxEntity) {
     if (links.entity) links.entity->HideEntity(boxEntity->Id());
 }
 
+void MapManager::UnlockTile(int row, int col) {
+    if (!Contains(row, col)) return;
+    for (const auto& [dr, dc] : (row & 1) ? oddFour : evenFour) {
+        const int r = row + dr, c = col + dc;
+        if (!Contains(r, c)) continue;
+        const MapTile* tile = TileByRC(r, c);
+        BoxEntity* piece = tile->Box;
+        if (tile->isLock || !piece || !piece->Data() || !piece->Data()->Lock()) continue;
+        piece->Unlock();
+        if (piece->Data()->CanMove()) UnlockTile(r, c);
+    }
+}
+
 void MapManager::RemoveRewardBox(int row, int col) {
     if (BoxEntity* piece = TileByRC(row, col)->Box) RemoveBox(piece);
 }

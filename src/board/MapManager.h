@@ -180,6 +180,9 @@ public:
     void ShowBox(int id, int row, int col, Engine::Vec3 pos, bool newAdd, bool unlock);
     void SetBoxEntity(int row, int col, BoxEntity* boxEntity);
     void RemoveBox(BoxEntity* boxEntity);
+    // Frees the locked pieces diagonal to (row, col) that are not under a
+    // cloud, and goes on from each freed piece that can move.
+    void UnlockTile(int row, int col);
     void RemoveRewardBox(int row, int col);
     // Every key of the given piece's island, wherever it stands, locked ones included.
     void RemoveSameKey(BoxEntity* boxEntity);

@@ -271,6 +271,7 @@ void ResBoxEntity::ShowRewards() {
     const int exp = Exp();
     MapManager& island = *board;
     island.RemoveBox(this);
+    island.UnlockTile(row, col);
     island.ShowBox(chest, row, col, BoxData::ShowOnTile);
     island.Tasks().MainTaskDone(static_cast<int>(MainTaskType::CutRes), task, 1);
     island.Badges().BadgeDone(static_cast<int>(BadgeType::Cut), 1);

@@ -17,7 +17,7 @@ class PieceEffects : public EffectTest::EffectFixture {};
 
 TEST_F(PieceEffects, ALongPressGathersInFrontOfThePieceUntilTheFingerStrays) {
     Subscribe();
-    Build({{6, 6, 1401, 0, 0, 0}});
+    Build({{6, 6, 1302, 0, 0, 0}});
     Mossvale::BoxEntity* piece = PieceAt(6, 6);
     input->SetMoveBox(piece);
     Frames(15);  // 0.25 s: not started yet
@@ -40,7 +40,7 @@ TEST_F(PieceEffects, ALongPressGathersInFrontOfThePieceUntilTheFingerStrays) {
 
 TEST_F(PieceEffects, APressCancelledWhileItsEffectLoadsLeavesNoEffect) {
     Subscribe();
-    Build({{6, 6, 1401, 0, 0, 0}});
+    Build({{6, 6, 1302, 0, 0, 0}});
     Mossvale::BoxEntity* piece = PieceAt(6, 6);
     piece->LongPressStart();
     piece->LongPressCancel();  // the same frame: the effect has not arrived yet
@@ -51,7 +51,7 @@ TEST_F(PieceEffects, APressCancelledWhileItsEffectLoadsLeavesNoEffect) {
 
 TEST_F(PieceEffects, ALongPressOnALockedPieceShowsNoGatherEffect) {
     Subscribe();
-    Build({{6, 6, 1401, 0, 0, 0}});
+    Build({{6, 6, 1302, 0, 0, 0}});
     Mossvale::BoxEntity* piece = PieceAt(6, 6);
     piece->Data()->SetTime(Mossvale::BoxData::AroundTime);
     input->SetMoveBox(piece);

@@ -227,6 +227,25 @@ TEST_F(ResBoxTest, TheFinalCutLeavesAChestAndCountsTheTask) {
     EXPECT_EQ(badges.done, (std::vector<std::pair<int, int>>{{static_cast<int>(Mossvale::BadgeType::Cut), 1}}));
 }
 
+TEST_F(ResBoxTest, TheCollectedChestFreesTheLockedNeighboursAndMovablePiecesPassItOn) {
+    Saved(22001, 24, 10, -1);  // diagonal to the resource
+    Saved(22001, 25, 10, -1);  // diagonal to that gold piece
+    SavedCuts(Wood, 26, 9, 3, 3, -1);  // a resource never moves: freed, but passes nothing on
+    Saved(22001, 27, 8, -1);   // diagonal only to that resource
+    ResBoxEntity* res = Resource(1, 0);
+    ASSERT_NE(res, nullptr);
+    ASSERT_EQ(res->Status(), BoxStatus::ShowInfo) << "a finished final cut waits with its chest";
+
+    res->Click();
+    Frames(3);
+
+    ASSERT_NE(At<Mossvale::TreasureBoxEntity>(Row, Col), nullptr);
+    EXPECT_FALSE(At(24, 10)->Data()->Lock());
+    EXPECT_FALSE(At(25, 10)->Data()->Lock());
+    EXPECT_FALSE(At(26, 9)->Data()->Lock());
+    EXPECT_TRUE(At(27, 8)->Data()->Lock());
+}
+
 TEST_F(ResBoxTest, StoppingTheFinalCutReturnsTheSlotButNotTheEnergy) {
     UserInfo::CurUser().Energy = 50;
     ResBoxEntity* res = Resource(15, 1, Mossvale::BoxData::WaitNextCut);
