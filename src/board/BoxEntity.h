@@ -127,6 +127,8 @@ public:
     virtual void StopCount();
     // Ends the work now, with its done action.
     virtual void DirctDone();
+    // A tap on running work: the speed-up form while more than 30 s are left, else done now.
+    void CountDownClick();
     // An icon bubble over the piece (1.5 above it unless `pos` says otherwise);
     // the piece takes `status` at once.
     void ShowInfoPanel(const std::string& sprite, int animType, BoxStatus status);

@@ -6,6 +6,8 @@
 #include "board/InfoPanel.h"
 #include "board/MapManager.h"
 #include "frame/CountManager.h"
+#include "frame/GameConstant.h"
+#include "frame/UIFormId.h"
 
 namespace Mossvale {
 
@@ -60,6 +62,14 @@ void BoxEntity::StopCount() {
 
 void BoxEntity::DirctDone() {
     if (countDown && board && board->Counts()) board->Counts()->DoneCount(countDown);
+}
+
+void BoxEntity::CountDownClick() {
+    if (countDown && countDown->LeftTime() > GameConstant::AdsTimeMin) {
+        if (board) board->UI().OpenUIForm(static_cast<int>(UIFormId::SpeedForm), std::any(static_cast<BoxEntity*>(this)));
+    } else {
+        DirctDone();
+    }
 }
 
 void BoxEntity::ShowInfoPanel(const std::string& sprite, int animType, BoxStatus status) {

@@ -72,11 +72,7 @@ void BuildBoxEntity::Click() {
             board->UI().OpenUIForm(static_cast<int>(UIFormId::TipMergeForm), static_cast<std::int32_t>(BoxId()));
             break;
         case BoxStatus::CountDown:
-            if (countDown && countDown->LeftTime() > GameConstant::AdsTimeMin) {
-                board->UI().OpenUIForm(static_cast<int>(UIFormId::SpeedForm), std::any(static_cast<BoxEntity*>(this)));
-            } else {
-                DirctDone();
-            }
+            CountDownClick();
             break;
         case BoxStatus::NeedCut: {
             HideTipPanel();

@@ -171,11 +171,7 @@ void PlantBoxEntity::Click() {
     }
     switch (boxStatus) {
         case BoxStatus::CountDown:
-            if (countDown && countDown->LeftTime() > GameConstant::AdsTimeMin) {
-                board->UI().OpenUIForm(static_cast<int>(UIFormId::SpeedForm), std::any(static_cast<BoxEntity*>(this)));
-            } else {
-                DirctDone();
-            }
+            CountDownClick();
             break;
         case BoxStatus::ShowInfo: ShowFood(); break;
         case BoxStatus::NeedCut: ShowPlantCutPanel(RemoveSeconds, RemoveEnergy); break;

@@ -178,11 +178,7 @@ void ResBoxEntity::Click() {
         case BoxStatus::Normal:
         case BoxStatus::Progress: ShowCutPanel(); break;
         case BoxStatus::CountDown:
-            if (countDown && countDown->LeftTime() > GameConstant::AdsTimeMin) {
-                board->UI().OpenUIForm(static_cast<int>(UIFormId::SpeedForm), std::any(static_cast<BoxEntity*>(this)));
-            } else {
-                DirctDone();
-            }
+            CountDownClick();
             break;
         case BoxStatus::ShowInfo: ShowRewards(); break;
         default: break;
