@@ -36,31 +36,22 @@ void KeyBoxEntity::OnShow(const std::any& userData) {
 void KeyBoxEntity::OnAttached(TovFramework::EntityLogic& child, Engine::GameObject& parentTransform,
                               const std::any& userData) {
     BoxEntity::OnAttached(child, parentTransform, userData);
-    if (auto* glow = dynamic_cast<EffectMaxKeyEntity*>(&child)) keyEffect = glow;
+    keyEffect.Attached(child);
 }
 
 void KeyBoxEntity::OnDetached(TovFramework::EntityLogic& child, const std::any& userData) {
     BoxEntity::OnDetached(child, userData);
-    if (&child == keyEffect) keyEffect = nullptr;
+    keyEffect.Detached(child);
 }
 
 void KeyBoxEntity::ShowMaxEffect() {
-    auto* entities = TovFramework::Game::Entity;
-    if (keyEffect || !entities || Id() == 0) return;
-    if (keyEffectId != 0 && entities->IsLoadingEntity(keyEffectId)) return;
     auto data = std::make_shared<EffectMaxKeyData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectMaxKey, Id());
     data->SetPosition(GlowOffset);
-    keyEffectId = data->Id();
-    EntityExtension::ShowEffectMaxKey(*entities, std::move(data));
+    keyEffect.Show(Id(), std::move(data), [](auto& entities, auto glow) { EntityExtension::ShowEffectMaxKey(entities, std::move(glow)); });
 }
 
 void KeyBoxEntity::RemoveMaxEffect() {
-    auto* entities = TovFramework::Game::Entity;
-    if (!entities) return;
-    if (keyEffect) entities->HideEntity(keyEffect->Id());
-    else if (keyEffectId != 0 && entities->IsLoadingEntity(keyEffectId)) entities->HideEntity(keyEffectId);
-    keyEffect = nullptr;
-    keyEffectId = 0;
+    keyEffect.Hide();
 }
 
 // A top key frees its island's animal, which cannot be freed yet, so the

@@ -5,6 +5,7 @@
 #include <any>
 
 #include "board/BoxEntity.h"
+#include "board/OwnedEffect.h"
 
 namespace Mossvale {
 
@@ -23,14 +24,13 @@ public:
 
     // The key stands at the top of its island's chain.
     bool IsMax() const;
-    EffectMaxKeyEntity* KeyEffect() const { return keyEffect; }
+    EffectMaxKeyEntity* KeyEffect() const { return keyEffect.Get(); }
     // The glow of a top key; asked for once while it is shown or loading.
     void ShowMaxEffect();
     void RemoveMaxEffect();
 
 private:
-    EffectMaxKeyEntity* keyEffect = nullptr;
-    int keyEffectId = 0;  // the glow asked for, while it may still be loading
+    OwnedEffect<EffectMaxKeyEntity> keyEffect;
 };
 
 }  // namespace Mossvale

@@ -53,12 +53,12 @@ void PlantBoxEntity::OnHide(bool isShutdown, const std::any& userData) {
 void PlantBoxEntity::OnAttached(TovFramework::EntityLogic& child, Engine::GameObject& parentTransform,
                                 const std::any& userData) {
     BoxEntity::OnAttached(child, parentTransform, userData);
-    if (auto* glow = dynamic_cast<EffectMaxPlantEntity*>(&child)) plantEffect = glow;
+    plantEffect.Attached(child);
 }
 
 void PlantBoxEntity::OnDetached(TovFramework::EntityLogic& child, const std::any& userData) {
     BoxEntity::OnDetached(child, userData);
-    if (&child == plantEffect) plantEffect = nullptr;
+    plantEffect.Detached(child);
 }
 
 void PlantBoxEntity::NewUnlcok() {
@@ -140,26 +140,11 @@ void PlantBoxEntity::PlantWaitDone() {
 }
 
 void PlantBoxEntity::ShowMaxEffect() {
-    auto* entities = TovFramework::Game::Entity;
-    if (plantEffect || !entities || Id() == 0) return;
-    if (plantEffectId != 0 && entities->IsLoadingEntity(plantEffectId)) return;
     auto data = std::make_shared<EffectMaxPlantData>(EntityExtension::GenerateSerialId(), EntityTypeId::MaxPlant, Id());
-    plantEffectId = data->Id();
-    EntityExtension::ShowMaxPlant(*entities, std::move(data));
+    plantEffect.Show(Id(), std::move(data), [](auto& entities, auto glow) { EntityExtension::ShowMaxPlant(entities, std::move(glow)); });
 }
 
-void PlantBoxEntity::RemoveMaxEffect() {
-    auto* entities = TovFramework::Game::Entity;
-    if (entities) {
-        if (plantEffect) {
-            entities->HideEntity(plantEffect->Id());
-        } else if (plantEffectId != 0 && entities->IsLoadingEntity(plantEffectId)) {
-            entities->HideEntity(plantEffectId);
-        }
-    }
-    plantEffect = nullptr;
-    plantEffectId = 0;
-}
+void PlantBoxEntity::RemoveMaxEffect() { plantEffect.Hide(); }
 
 void PlantBoxEntity::Click() {
     BoxEntity::Click();

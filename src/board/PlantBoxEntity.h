@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/BoxEntity.h"
+#include "board/OwnedEffect.h"
 
 namespace Mossvale {
 
@@ -57,7 +58,7 @@ public:
     void HidePlantPanel();
 
     PlantPanel* GetPlantPanel() const { return plantPanel; }
-    EffectMaxPlantEntity* PlantEffect() const { return plantEffect; }
+    EffectMaxPlantEntity* PlantEffect() const { return plantEffect.Get(); }
 
 private:
     // The plant's sprite with its last character replaced ("5" growing, "6" withered).
@@ -67,8 +68,7 @@ private:
 
     PlantPanel* plantPanel = nullptr;
     bool isShowingPlant = false;
-    EffectMaxPlantEntity* plantEffect = nullptr;
-    int plantEffectId = 0;  // the glow asked for, while it may still be loading
+    OwnedEffect<EffectMaxPlantEntity> plantEffect;
 };
 
 }  // namespace Mossvale

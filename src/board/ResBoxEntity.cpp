@@ -76,12 +76,12 @@ void ResBoxEntity::OnHide(bool isShutdown, const std::any& userData) {
 void ResBoxEntity::OnAttached(TovFramework::EntityLogic& child, Engine::GameObject& parentTransform,
                               const std::any& userData) {
     BoxEntity::OnAttached(child, parentTransform, userData);
-    if (auto* sparkle = dynamic_cast<EffectMineEntity*>(&child)) mineEffect = sparkle;
+    mineEffect.Attached(child);
 }
 
 void ResBoxEntity::OnDetached(TovFramework::EntityLogic& child, const std::any& userData) {
     BoxEntity::OnDetached(child, userData);
-    if (&child == mineEffect) mineEffect = nullptr;
+    mineEffect.Detached(child);
 }
 
 void ResBoxEntity::InitResource() {
@@ -143,26 +143,11 @@ void ResBoxEntity::HideProgressPanel() {
 }
 
 void ResBoxEntity::ShowCutEffect() {
-    auto* entities = TovFramework::Game::Entity;
-    if (!entities || Id() == 0 || mineEffect) return;
-    if (mineEffectId != 0 && entities->IsLoadingEntity(mineEffectId)) return;
     auto data = std::make_shared<EffectMineData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectMine, Id());
-    mineEffectId = data->Id();
-    EntityExtension::ShowEffectMine(*entities, std::move(data));
+    mineEffect.Show(Id(), std::move(data), [](auto& entities, auto sparkle) { EntityExtension::ShowEffectMine(entities, std::move(sparkle)); });
 }
 
-void ResBoxEntity::HideCutAnimPanel() {
-    auto* entities = TovFramework::Game::Entity;
-    if (entities) {
-        if (mineEffect) {
-            entities->HideEntity(mineEffect->Id());
-        } else if (mineEffectId != 0 && entities->IsLoadingEntity(mineEffectId)) {
-            entities->HideEntity(mineEffectId);
-        }
-    }
-    mineEffect = nullptr;
-    mineEffectId = 0;
-}
+void ResBoxEntity::HideCutAnimPanel() { mineEffect.Hide(); }
 
 void ResBoxEntity::Click() {
     BoxEntity::Click();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoxEntity.h"
+#include "board/OwnedEffect.h"
 
 namespace Mossvale {
 
@@ -68,17 +69,16 @@ public:
     void ShowCutPanel();
 
     ProgressPanel* GetProgressPanel() const { return progressPanel; }
-    EffectMineEntity* MineEffect() const { return mineEffect; }
+    EffectMineEntity* MineEffect() const { return mineEffect.Get(); }
     // A bar was asked for and is still wanted.
     bool IsShowingProgress() const { return isShowingProgress; }
-    bool CutEffectAsked() const { return mineEffect || mineEffectId != 0; }
+    bool CutEffectAsked() const { return mineEffect.Asked(); }
 
 private:
     std::int64_t Now() const;
 
     ProgressPanel* progressPanel = nullptr;
-    EffectMineEntity* mineEffect = nullptr;
-    int mineEffectId = 0;  // the sparkle asked for, while it may still be loading
+    OwnedEffect<EffectMineEntity> mineEffect;
     bool isShowCut = false;
     bool isShowingProgress = false;
 };
