@@ -97,7 +97,7 @@ void KindsFixture::FillBut(const std::vector<std::pair<int, int>>& free) {
     }
 }
 
-void KindsFixture::Build() {
+void KindsFixture::Build(Mossvale::CountManager* counts) {
     board = std::make_unique<Mossvale::MapManager>();
     Mossvale::MapManager::Links links;
     links.boxTable = tables->GetDataTable<Mossvale::DRBox>();
@@ -109,6 +109,7 @@ void KindsFixture::Build() {
     links.sound = &sounds;
     links.wuiManager = wui;
     links.gameManager = wallet;
+    links.countManager = counts;
     links.clock = &app->Clock();
     links.analytics = &analytics;
     board->SetLinks(std::move(links));

@@ -92,7 +92,8 @@ protected:
     // A saved piece the board shows when it is built; bTime -1 is a grey (locked) piece.
     void Saved(int id, int row, int col, std::int64_t bTime = 0);
     // Builds the board over the save; its pieces arrive a few frames later.
-    void Build();
+    // `counts` runs timed work; without it work stands still.
+    void Build(Mossvale::CountManager* counts = nullptr);
     // Every open tile but the ones listed gets a pebble, which nothing moves.
     void FillBut(const std::vector<std::pair<int, int>>& free);
     template <class T = Mossvale::BoxEntity>

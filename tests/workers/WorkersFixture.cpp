@@ -27,27 +27,7 @@ void WorkersFixture::SavedCuts(int id, int row, int col, int maxCut, int leftCut
     Mossvale::UserInfo::CurBoxInfo().Boxs.push_back({row, col, id, maxCut, leftCut, bTime});
 }
 
-void WorkersFixture::BuildWithCounts() {
-    board = std::make_unique<Mossvale::MapManager>();
-    Mossvale::MapManager::Links links;
-    links.boxTable = tables->GetDataTable<Mossvale::DRBox>();
-    links.entity = entities;
-    links.guideManager = &guide;
-    links.ui = &forms;
-    links.taskManager = &tasks;
-    links.badgeManager = &badges;
-    links.sound = &sounds;
-    links.wuiManager = wui;
-    links.gameManager = wallet;
-    links.countManager = counts;
-    links.clock = &app->Clock();
-    links.analytics = &analytics;
-    board->SetLinks(std::move(links));
-    board->SetLevelInfo(layout);
-    board->SetColliderInfo(outlines);
-    board->Init();
-    Frames(3);
-}
+void WorkersFixture::BuildWithCounts() { Build(counts); }
 
 std::int64_t WorkersFixture::NowMs() const { return TovFramework::TimeUtility::currentTimeMillis(app->Clock()); }
 
