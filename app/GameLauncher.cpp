@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <cstdio>
 
-#include "engine/Application.h"
-#include "engine/DataFolder.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Log.h"
-#include "engine/Presentation.h"
-#include "engine/PresentationDemo.h"
-#include "engine/ScriptRunner.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/PresentationDemo.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "frame/GameEntry.h"
+#include "frame/startup/GameEntry.h"
 
 namespace Mossvale {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
-#include "frame/DataTableExtension.h"
-#include "tov/DataTableFile.h"
+#include "engine/core/Files.h"
+#include "frame/tables/DataTableExtension.h"
+#include "tov/data/DataTableFile.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engine/Application.h"
-#include "engine/HeadlessBackend.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "engine/AssetPaths.h"
-#include "engine/Files.h"
-#include "engine/Time.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
-#include "tov/EntityManager.h"
-#include "tov/EventPool.h"
-#include "tov/ResourceManager.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/ui/EntityManager.h"
 
 namespace {
 

@@ -8,22 +8,22 @@
 #include <memory>
 #include <vector>
 
-#include "board/BoxEntity.h"
-#include "board/InputManager.h"
-#include "board/MapManager.h"
-#include "engine/Collider2D.h"
-#include "engine/Files.h"
-#include "engine/Time.h"
-#include "engine/TweenManager.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
-#include "frame/DRBox.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserInfo.h"
+#include "board/grid/InputManager.h"
+#include "board/grid/MapManager.h"
+#include "board/pieces/BoxEntity.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/TweenManager.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserInfo.h"
+#include "frame/tables/DRBox.h"
 #include "progression/IGuideManager.h"
-#include "tov/DataTable.h"
-#include "tov/DataTableFile.h"
-#include "tov/SettingComponent.h"
+#include "tov/data/DataTable.h"
+#include "tov/data/DataTableFile.h"
+#include "tov/platform/SettingComponent.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <array>
 #include <filesystem>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Collider2D.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Physics2D.h"
-#include "engine/Presentation.h"
-#include "engine/RectTransform.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Physics2D.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Files.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserInfo.h"
-#include "tov/SettingComponent.h"
+#include "engine/core/Files.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserInfo.h"
+#include "tov/platform/SettingComponent.h"
 
 namespace {
 

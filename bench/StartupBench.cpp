@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/AssetPaths.h"
-#include "engine/Files.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Log.h"
-#include "engine/Presentation.h"
-#include "frame/GameConstant.h"
-#include "frame/GameEntry.h"
-#include "frame/ProcedureMain.h"
-#include "frame/ProcedurePreload.h"
-#include "tov/AssetUtility.h"
-#include "tov/Game.h"
-#include "tov/ProcedureManager.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/render/Presentation.h"
+#include "frame/startup/GameEntry.h"
+#include "frame/startup/ProcedureMain.h"
+#include "frame/startup/ProcedurePreload.h"
+#include "frame/tables/GameConstant.h"
+#include "tov/core/Game.h"
+#include "tov/core/ProcedureManager.h"
+#include "tov/data/AssetUtility.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 
 #include "activity/ActivityBoxInfo.h"
 #include "activity/ActivityInfo.h"
-#include "board/BoxInfo.h"
-#include "board/MapInfo.h"
+#include "board/grid/MapInfo.h"
+#include "board/pieces/BoxInfo.h"
 #include "explore/MapData.h"
-#include "frame/FoodInfo.h"
-#include "frame/SaveKeys.h"
-#include "frame/SettingFileCodec.h"
-#include "frame/UserData.h"
+#include "frame/player/FoodInfo.h"
+#include "frame/player/SaveKeys.h"
+#include "frame/player/SettingFileCodec.h"
+#include "frame/player/UserData.h"
 #include "progression/BadgeInfo.h"
 #include "progression/ObjectInfo.h"
 #include "progression/OrderInfo.h"
 #include "progression/TaskInfo.h"
 #include "store/LuckyInfo.h"
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "board/BoxInfo.h"
-#include "tov/RecordJson.h"
+#include "board/pieces/BoxInfo.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/RewardBoxInfo.h"
+#include "board/grid/RewardBoxInfo.h"
 #include "progression/ObjectAttr.h"
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "activity/IActivityManager.h"
-#include "board/BoxColliderInfo.h"
-#include "board/LevelInfo.h"
-#include "engine/Component.h"
+#include "board/grid/BoxColliderInfo.h"
+#include "board/grid/LevelInfo.h"
+#include "engine/core/Component.h"
 
 namespace Mossvale {
 

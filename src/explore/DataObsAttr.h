@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Math.h"
-#include "tov/RecordJson.h"
+#include "engine/core/Math.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

@@ -1,16 +1,16 @@
 #include "explore/ExploreDropForm.h"
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Presentation.h"
-#include "engine/Random.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
-#include "frame/SoundExtension.h"
-#include "tov/Game.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "frame/kits/SoundExtension.h"
+#include "tov/core/Game.h"
 
 namespace Mossvale {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "explore/DropEffectArgs.h"
-#include "frame/UGuiForm.h"
+#include "frame/kits/UGuiForm.h"
 
 namespace Engine { class Image; }
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "board/BoxColliderInfo.h"
-#include "engine/Component.h"
+#include "board/grid/BoxColliderInfo.h"
+#include "engine/core/Component.h"
 #include "explore/ExploreInfo.h"
 
 namespace Engine { class Camera; }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "explore/VectorInt.h"
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

@@ -1,6 +1,6 @@
 #include "explore/ExploreTypes.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "explore/ExploreDropForm.h"
 
 namespace Mossvale {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "explore/ObsType.h"
 
 namespace Mossvale {

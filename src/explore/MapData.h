@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "explore/DataBoxAttr.h"
 #include "explore/DataObsAttr.h"
 #include "explore/ExploreOrderAttr.h"
 #include "explore/VectorInt.h"
-#include "frame/FoodInfo.h"
-#include "tov/RecordJson.h"
+#include "frame/player/FoodInfo.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

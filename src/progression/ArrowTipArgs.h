@@ -1,7 +1,7 @@
 // What the arrow form points at: a world position, whether the arrow comes
 // from below pointing up, and whether it goes by itself after 3 s.
 #pragma once
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Mossvale {
 

@@ -1,8 +1,8 @@
 #include "progression/ArrowTipForm.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Tweens.h"
 
 namespace Mossvale {
 

@@ -1,8 +1,8 @@
 // The bouncing arrow the guidance points at a button with: placed above (or,
 // flipped, below) the point and gone by itself after 3 s when asked.
 #pragma once
-#include "engine/Tween.h"
-#include "frame/UGuiForm.h"
+#include "engine/render/Tween.h"
+#include "frame/kits/UGuiForm.h"
 #include "progression/ArrowTipArgs.h"
 
 namespace Engine { class Transform; }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

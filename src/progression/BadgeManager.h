@@ -1,7 +1,7 @@
 // The six badges. Until they are built no badge counts; Init takes the saved
 // record as it stands.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "progression/IBadgeManager.h"
 
 namespace Mossvale {

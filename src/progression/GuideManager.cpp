@@ -1,13 +1,13 @@
 #include "progression/GuideManager.h"
 
-#include "board/MapManager.h"
-#include "board/WitchEntity.h"
-#include "frame/GameManager.h"
-#include "frame/UIExtension.h"
-#include "frame/UIFormId.h"
-#include "frame/UserInfo.h"
-#include "tov/Game.h"
-#include "frame/Mossvale.h"
+#include "board/grid/MapManager.h"
+#include "board/witch/WitchEntity.h"
+#include "frame/player/GameManager.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/kits/UIFormId.h"
+#include "frame/player/UserInfo.h"
+#include "tov/core/Game.h"
+#include "frame/startup/Mossvale.h"
 
 namespace Mossvale {
 

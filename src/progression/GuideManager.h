@@ -3,7 +3,7 @@
 // does: the step is saved as finished and the board written, so the island
 // a new player merges on is the one they find at the next launch.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "progression/IGuideManager.h"
 
 namespace Mossvale {

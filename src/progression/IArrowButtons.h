@@ -3,7 +3,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Mossvale {
 

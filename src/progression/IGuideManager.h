@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "frame/UserInfo.h"
+#include "frame/player/UserInfo.h"
 
 namespace Mossvale {
 

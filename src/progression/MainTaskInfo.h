@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

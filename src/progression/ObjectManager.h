@@ -1,7 +1,7 @@
 // The collection book. Until it is built nothing is unlocked; Init takes the
 // saved record as it stands.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Mossvale {
 

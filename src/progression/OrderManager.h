@@ -1,7 +1,7 @@
 // The animals' food orders. Until they are built there is no order to
 // create or fetch; Init takes the saved order record as it stands.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Mossvale {
 

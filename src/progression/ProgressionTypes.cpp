@@ -1,6 +1,6 @@
 #include "progression/ProgressionTypes.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/core/TypeRegistry.h"
 #include "progression/ArrowTipForm.h"
 #include "progression/TipForm.h"
 #include "progression/TipMergeForm.h"

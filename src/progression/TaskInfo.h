@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "progression/MainTaskInfo.h"
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

@@ -1,7 +1,7 @@
 // The toast: a short line of text that fades in, stays two seconds and goes
 // ("Not enough space!", "Gold is not enough!"). Opened with the text to show.
 #pragma once
-#include "frame/UGuiForm.h"
+#include "frame/kits/UGuiForm.h"
 
 namespace Engine { class Text; }
 

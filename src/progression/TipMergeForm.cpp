@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "board/RewardSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "frame/DRBox.h"
-#include "frame/GameConstant.h"
-#include "tov/DataTableManager.h"
-#include "tov/Game.h"
+#include "board/pieces/RewardSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "frame/tables/DRBox.h"
+#include "frame/tables/GameConstant.h"
+#include "tov/core/Game.h"
+#include "tov/data/DataTableManager.h"
 
 namespace Mossvale {
 

@@ -2,7 +2,7 @@
 // Opened with the piece's box id; a piece that merges into nothing shows
 // nothing.
 #pragma once
-#include "frame/UGuiForm.h"
+#include "frame/kits/UGuiForm.h"
 
 namespace Engine { class Image; }
 

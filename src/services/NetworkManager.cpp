@@ -1,8 +1,8 @@
 #include "services/NetworkManager.h"
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace Mossvale {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "services/INetworkManager.h"
 #include "services/ISaveServer.h"
 

@@ -1,7 +1,7 @@
 // The platform's privacy dialog answered: whether the player agreed. The
 // splash shows its tick mark by it.
 #pragma once
-#include "tov/GameEventArgs.h"
+#include "tov/core/GameEventArgs.h"
 
 namespace Mossvale {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "store/EffectType.h"
-#include "tov/IReference.h"
-#include "tov/ReferencePool.h"
+#include "tov/core/IReference.h"
+#include "tov/core/ReferencePool.h"
 
 namespace Mossvale {
 

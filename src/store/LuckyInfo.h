@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace Mossvale {
 

@@ -1,6 +1,6 @@
 // The lucky draw and the timed packs. Until they are built no pack is offered.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "store/ILuckyManager.h"
 
 namespace Mossvale {

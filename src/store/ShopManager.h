@@ -1,8 +1,8 @@
 // The shop, its free offers and the reward bundles. Until they are built no
 // offer runs and no bundle waits.
 #pragma once
-#include "board/IBundleMover.h"
-#include "engine/Component.h"
+#include "board/grid/IBundleMover.h"
+#include "engine/core/Component.h"
 
 namespace Mossvale {
 

@@ -1,6 +1,6 @@
 // The candy and February events. Until they are built neither event runs.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "store/ISugerManager.h"
 
 namespace Mossvale {

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "frame/TovSettingHelper.h"
+#include "frame/player/TovSettingHelper.h"
 
 namespace BoardTest {
 

@@ -13,20 +13,20 @@
 #include <vector>
 
 #include "BoardTestKit.h"
-#include "board/IBundleMover.h"
-#include "board/IWuiManager.h"
+#include "board/grid/IBundleMover.h"
+#include "board/panels/IWuiManager.h"
 #include "services/IEventSDKController.h"
-#include "board/MapManager.h"
-#include "engine/Collider2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
-#include "frame/CountManager.h"
-#include "frame/UserInfo.h"
+#include "board/grid/MapManager.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "frame/kits/CountManager.h"
+#include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
-#include "tov/DataTable.h"
-#include "tov/SettingComponent.h"
+#include "tov/data/DataTable.h"
+#include "tov/platform/SettingComponent.h"
 
 namespace BoardTest {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace BoardTest {
 

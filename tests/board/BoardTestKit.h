@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "board/BoxData.h"
-#include "board/BoxDataKinds.h"
-#include "board/BoxEntity.h"
-#include "board/MapGrid.h"
-#include "board/PieceProgress.h"
-#include "engine/Time.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
-#include "frame/DRBox.h"
+#include "board/grid/MapGrid.h"
+#include "board/pieces/BoxData.h"
+#include "board/pieces/BoxDataKinds.h"
+#include "board/pieces/BoxEntity.h"
+#include "board/pieces/PieceProgress.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "frame/tables/DRBox.h"
 
 namespace BoardTest {
 

@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoxColliderInfo.h"
-#include "board/LevelInfo.h"
-#include "engine/AssetPaths.h"
-#include "engine/Files.h"
-#include "engine/Time.h"
-#include "frame/DataTableExtension.h"
-#include "tov/DataTableManager.h"
-#include "tov/EventPool.h"
-#include "tov/LocalizationManager.h"
-#include "tov/ResourceManager.h"
+#include "board/grid/BoxColliderInfo.h"
+#include "board/grid/LevelInfo.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "frame/tables/DataTableExtension.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/DataTableManager.h"
+#include "tov/data/LocalizationManager.h"
+#include "tov/data/ResourceManager.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "EffectFixture.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TweenManager.h"
-#include "frame/EntityExtension.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TweenManager.h"
+#include "frame/kits/EntityExtension.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTypes.h"
-#include "board/BoxEntity.h"
-#include "board/EffectEntity.h"
-#include "board/MoveEntity.h"
-#include "engine/AssetPaths.h"
-#include "engine/Files.h"
-#include "frame/DREntity.h"
+#include "board/grid/BoardTypes.h"
+#include "board/pieces/BoxEntity.h"
+#include "board/pieces/EffectEntity.h"
+#include "board/pieces/MoveEntity.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
+#include "frame/tables/DREntity.h"
 #include "merge/MergeFixture.h"
-#include "tov/EntityManager.h"
+#include "tov/ui/EntityManager.h"
 
 namespace EffectTest {
 

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "EffectFixture.h"
-#include "board/EffectMergeEntity.h"
-#include "board/EffectMineEntity.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "frame/EntityExtension.h"
+#include "board/pieces/EffectMergeEntity.h"
+#include "board/pieces/EffectMineEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Tweens.h"
+#include "frame/kits/EntityExtension.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "EffectFixture.h"
-#include "board/MoveUpDown.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "frame/EntityExtension.h"
+#include "board/pieces/MoveUpDown.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Tweens.h"
+#include "frame/kits/EntityExtension.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EffectFixture.h"
-#include "board/EffectMergeEntity.h"
-#include "engine/GameObject.h"
+#include "board/pieces/EffectMergeEntity.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 

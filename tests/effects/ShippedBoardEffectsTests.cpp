@@ -6,22 +6,22 @@
 #include <algorithm>
 #include <string>
 
-#include "board/BoxEntity.h"
-#include "board/EffectMergeEntity.h"
-#include "board/InputManager.h"
-#include "board/MapGrid.h"
-#include "board/MapManager.h"
-#include "board/MoveEntity.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserInfo.h"
+#include "board/pieces/BoxEntity.h"
+#include "board/pieces/EffectMergeEntity.h"
+#include "board/grid/InputManager.h"
+#include "board/grid/MapGrid.h"
+#include "board/grid/MapManager.h"
+#include "board/pieces/MoveEntity.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
 #include "startup/SeededIslandFixture.h"
-#include "tov/EntityManager.h"
-#include "tov/SettingComponent.h"
-#include "frame/Mossvale.h"
+#include "tov/ui/EntityManager.h"
+#include "tov/platform/SettingComponent.h"
+#include "frame/startup/Mossvale.h"
 
 namespace {
 

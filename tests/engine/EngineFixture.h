@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Application.h"
-#include "engine/HeadlessBackend.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
 
 class EngineFixture : public ::testing::Test {
 protected:

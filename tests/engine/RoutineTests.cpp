@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace {
 

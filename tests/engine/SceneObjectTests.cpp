@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
-#include "engine/ObjectTemplate.h"
+#include "engine/core/ObjectTemplate.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
-#include "engine/ScriptRunner.h"
+#include "engine/platform/ScriptRunner.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <sys/stat.h>
 
 #include "EngineFixture.h"
-#include "engine/Clock.h"
-#include "engine/DataFolder.h"
-#include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Files.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace {
 

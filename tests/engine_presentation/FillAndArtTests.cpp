@@ -2,11 +2,11 @@
 // grey materials, sorting of the world and canvases, and the art fallback
 // for names without a recipe.
 #include "PresentationFixture.h"
-#include "engine/ArtLibrary.h"
-#include "engine/ArtPainter.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/ArtPainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 

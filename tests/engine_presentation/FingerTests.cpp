@@ -2,8 +2,8 @@
 // screen centre and world delta of several fingers, the wheel as a pinch,
 // and the started-over-UI filter.
 #include "PresentationFixture.h"
-#include "engine/Fingers.h"
-#include "engine/Image.h"
+#include "engine/ui/Fingers.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 

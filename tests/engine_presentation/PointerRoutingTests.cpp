@@ -2,14 +2,14 @@
 // alpha groups can let touches through or switch controls off, drags cancel
 // clicks, and "is the pointer over UI" follows the same hits.
 #include "PresentationFixture.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Text.h"
-#include "engine/PointerListener.h"
-#include "engine/ScrollRect.h"
-#include "engine/Toggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/PointerListener.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 
 using namespace Engine;
 

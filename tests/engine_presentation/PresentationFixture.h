@@ -11,15 +11,15 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Log.h"
-#include "engine/Presentation.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 class PresentationFixture : public ::testing::Test {
 protected:

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "PresentationFixture.h"
-#include "engine/Collider2D.h"
-#include "engine/Physics2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
 // Rect-transform arithmetic inside a canvas, the canvas scaler's factor
 // from the portrait reference, and safe-area fitting.
 #include "PresentationFixture.h"
-#include "engine/CanvasScaler.h"
+#include "engine/ui/CanvasScaler.h"
 
 using namespace Engine;
 

@@ -7,13 +7,13 @@
 #include <set>
 
 #include "PresentationFixture.h"
-#include "engine/Button.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Image.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 

@@ -1,12 +1,12 @@
 // The animation and particle stand-ins' control surface, the synthesised
 // sounds, and the script locators that find UI objects and world points.
 #include "PresentationFixture.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ScriptRunner.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/ToneSynth.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/platform/ToneSynth.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 

@@ -1,14 +1,14 @@
 // Presentation components made from template records: the type names the
 // templates use and the fields each record sets.
 #include "PresentationFixture.h"
-#include "engine/Button.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Collider2D.h"
-#include "engine/Image.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 

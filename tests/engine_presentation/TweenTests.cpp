@@ -2,8 +2,8 @@
 // loop kinds, delays and relative ends, kills, sequences, unscaled time and
 // destroyed targets.
 #include "PresentationFixture.h"
-#include "engine/Tweens.h"
-#include "engine/TweenManager.h"
+#include "engine/render/Tweens.h"
+#include "engine/render/TweenManager.h"
 
 using namespace Engine;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FrameFixture.h"
-#include "engine/GameObject.h"
-#include "frame/CountManager.h"
+#include "engine/core/GameObject.h"
+#include "frame/kits/CountManager.h"
 
 using Mossvale::CountDown;
 using Mossvale::CountManager;

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "frame/DiamondChangeEventArgs.h"
-#include "frame/EnergyChangeEventArgs.h"
-#include "frame/EnergyTimeEventArgs.h"
-#include "frame/ExpChangeEventArgs.h"
-#include "frame/FoodChangeEventArgs.h"
-#include "frame/GoldChangeEventArgs.h"
-#include "frame/LevelChangeEventArgs.h"
-#include "frame/TipChangeEventArgs.h"
-#include "frame/WorkChangeEventArgs.h"
-#include "tov/Game.h"
+#include "frame/player/DiamondChangeEventArgs.h"
+#include "frame/player/EnergyChangeEventArgs.h"
+#include "frame/player/EnergyTimeEventArgs.h"
+#include "frame/player/ExpChangeEventArgs.h"
+#include "frame/player/FoodChangeEventArgs.h"
+#include "frame/player/GoldChangeEventArgs.h"
+#include "frame/player/LevelChangeEventArgs.h"
+#include "frame/player/TipChangeEventArgs.h"
+#include "frame/player/WorkChangeEventArgs.h"
+#include "tov/core/Game.h"
 
 using namespace Mossvale;
 using TovFramework::EventPool;

@@ -8,14 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "FrameFixture.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/Toggle.h"
-#include "frame/PageView.h"
-#include "tov/UITab.h"
-#include "tov/UITabContext.h"
-#include "tov/UITabManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "frame/kits/PageView.h"
+#include "tov/ui/UITab.h"
+#include "tov/ui/UITabContext.h"
+#include "tov/ui/UITabManager.h"
 
 using namespace TovFramework;
 

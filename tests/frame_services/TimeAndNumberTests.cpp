@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/Clock.h"
-#include "frame/GameConstant.h"
-#include "tov/NumberUtility.h"
-#include "tov/TimeUtility.h"
+#include "engine/core/Clock.h"
+#include "frame/tables/GameConstant.h"
+#include "tov/platform/NumberUtility.h"
+#include "tov/platform/TimeUtility.h"
 
 using namespace TovFramework;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
-#include "engine/GameObject.h"
-#include "tov/TimeComponent.h"
+#include "engine/core/GameObject.h"
+#include "tov/platform/TimeComponent.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "IslandFixture.h"
-#include "board/CloudData.h"
-#include "board/CloudEntity.h"
-#include "engine/SpriteRenderer.h"
+#include "board/witch/CloudData.h"
+#include "board/witch/CloudEntity.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "IslandFixture.h"
-#include "board/BoxEntity.h"
-#include "board/CloudEntity.h"
-#include "engine/SpriteRenderer.h"
+#include "board/pieces/BoxEntity.h"
+#include "board/witch/CloudEntity.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "board/BoxColliderInfo.h"
-#include "board/IslandView.h"
-#include "board/LevelInfo.h"
-#include "board/MapManager.h"
-#include "engine/Camera.h"
-#include "engine/DrawList.h"
-#include "engine/Files.h"
-#include "frame/DRBox.h"
-#include "frame/DREntity.h"
-#include "frame/UserInfo.h"
+#include "board/grid/BoxColliderInfo.h"
+#include "board/grid/IslandView.h"
+#include "board/grid/LevelInfo.h"
+#include "board/grid/MapManager.h"
+#include "engine/core/Files.h"
+#include "engine/platform/DrawList.h"
+#include "engine/render/Camera.h"
+#include "frame/player/UserInfo.h"
+#include "frame/tables/DRBox.h"
+#include "frame/tables/DREntity.h"
 #include "kits/KitFixture.h"
 #include "progression/IGuideManager.h"
-#include "tov/DataTableFile.h"
+#include "tov/data/DataTableFile.h"
 
 namespace IslandTest {
 

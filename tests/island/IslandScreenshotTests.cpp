@@ -5,7 +5,7 @@
 #include <SDL_image.h>
 
 #include "IslandFixture.h"
-#include "board/CloudData.h"
+#include "board/witch/CloudData.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Food pieces: they breathe where they stand and a tap puts them into the
 // food store with a flight of their picture.
 #include "KindsFixture.h"
-#include "board/FoodBoxEntity.h"
-#include "frame/UIFormId.h"
+#include "board/pieces/FoodBoxEntity.h"
+#include "frame/kits/UIFormId.h"
 #include "store/GoldEffectArgs.h"
 
 namespace KindsTest {

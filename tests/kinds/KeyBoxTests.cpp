@@ -1,11 +1,11 @@
 // Keys: below the top of their island's chain a tap shows the merge hint;
 // a top key glows, and a new one is pointed at for four seconds.
 #include "KindsFixture.h"
-#include "board/ArrowPanel.h"
-#include "board/EffectEntity.h"
-#include "board/KeyBoxEntity.h"
-#include "frame/SoundID.h"
-#include "frame/UIFormId.h"
+#include "board/panels/ArrowPanel.h"
+#include "board/pieces/EffectEntity.h"
+#include "board/pieces/KeyBoxEntity.h"
+#include "frame/kits/SoundID.h"
+#include "frame/kits/UIFormId.h"
 
 namespace KindsTest {
 namespace {

@@ -1,7 +1,7 @@
 // The rules every simple kind shares: a grey piece only answers the land
 // form, and a long press gathers the like pieces of an unlocked one.
 #include "KindsFixture.h"
-#include "board/EffectEntity.h"
+#include "board/pieces/EffectEntity.h"
 
 namespace KindsTest {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "board/WuiPanelTypes.h"
-#include "frame/DRBox.h"
-#include "frame/DREntity.h"
-#include "frame/TovSettingHelper.h"
-#include "tov/DataTableFile.h"
+#include "board/panels/WuiPanelTypes.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/tables/DRBox.h"
+#include "frame/tables/DREntity.h"
+#include "tov/data/DataTableFile.h"
 
 namespace KindsTest {
 

@@ -15,22 +15,22 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoxColliderInfo.h"
-#include "board/BoxEntity.h"
-#include "board/LevelInfo.h"
-#include "board/MapManager.h"
-#include "board/WuiManager.h"
-#include "frame/GameManager.h"
-#include "frame/ISoundExtension.h"
-#include "frame/IUIExtension.h"
-#include "frame/UserInfo.h"
-#include "engine/Random.h"
+#include "board/grid/BoxColliderInfo.h"
+#include "board/pieces/BoxEntity.h"
+#include "board/grid/LevelInfo.h"
+#include "board/grid/MapManager.h"
+#include "board/panels/WuiManager.h"
+#include "frame/player/GameManager.h"
+#include "frame/kits/ISoundExtension.h"
+#include "frame/kits/IUIExtension.h"
+#include "frame/player/UserInfo.h"
+#include "engine/core/Random.h"
 #include "kits/KitFixture.h"
 #include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
 #include "progression/ITaskManager.h"
 #include "services/IEventSDKController.h"
-#include "tov/SettingComponent.h"
+#include "tov/platform/SettingComponent.h"
 
 namespace KindsTest {
 

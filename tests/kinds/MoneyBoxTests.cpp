@@ -1,9 +1,9 @@
 // Gold and diamond pieces: a tap pays the level's amount into the wallet
 // with a flight to the counter, and the piece goes.
 #include "KindsFixture.h"
-#include "board/MoneyBoxEntity.h"
-#include "frame/SoundID.h"
-#include "frame/UIFormId.h"
+#include "board/pieces/MoneyBoxEntity.h"
+#include "frame/kits/SoundID.h"
+#include "frame/kits/UIFormId.h"
 #include "store/GoldEffectArgs.h"
 
 namespace KindsTest {

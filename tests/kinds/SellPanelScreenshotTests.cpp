@@ -5,10 +5,10 @@
 #include <SDL_image.h>
 
 #include "KindsFixture.h"
-#include "board/RemovePanel.h"
-#include "board/TreeBoxEntity.h"
-#include "engine/Camera.h"
-#include "engine/Presentation.h"
+#include "board/panels/RemovePanel.h"
+#include "board/pieces/TreeBoxEntity.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace KindsTest {

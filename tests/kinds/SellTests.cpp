@@ -2,13 +2,13 @@
 // the sell panel with the piece's price; its button pays the price and takes
 // the piece away.
 #include "KindsFixture.h"
-#include "board/AttackBoxEntity.h"
-#include "board/EffectEntity.h"
-#include "board/RemovePanel.h"
-#include "board/TreeBoxEntity.h"
-#include "engine/Liveness.h"
-#include "frame/SoundID.h"
-#include "frame/UIFormId.h"
+#include "board/panels/RemovePanel.h"
+#include "board/pieces/EffectEntity.h"
+#include "board/pieces/TreeBoxEntity.h"
+#include "board/witch/AttackBoxEntity.h"
+#include "engine/core/Liveness.h"
+#include "frame/kits/SoundID.h"
+#include "frame/kits/UIFormId.h"
 #include "store/GoldEffectArgs.h"
 
 namespace KindsTest {

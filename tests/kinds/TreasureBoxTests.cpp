@@ -6,9 +6,9 @@
 #include <set>
 
 #include "KindsFixture.h"
-#include "board/EffectEntity.h"
-#include "board/TreasureBoxEntity.h"
-#include "frame/SoundID.h"
+#include "board/pieces/EffectEntity.h"
+#include "board/pieces/TreasureBoxEntity.h"
+#include "frame/kits/SoundID.h"
 #include "progression/BadgeType.h"
 
 namespace KindsTest {

@@ -8,15 +8,15 @@
 
 #include "FormKitFixture.h"
 #include "board/BoardTestKit.h"
-#include "board/IBoardArrows.h"
+#include "board/grid/IBoardArrows.h"
 #include "explore/DropEffectArgs.h"
 #include "explore/IExploreArrows.h"
-#include "frame/AtlasComponent.h"
-#include "frame/SoundID.h"
-#include "frame/UIExtension.h"
+#include "frame/kits/AtlasComponent.h"
+#include "frame/kits/SoundID.h"
+#include "frame/kits/UIExtension.h"
 #include "progression/ArrowTipArgs.h"
 #include "progression/IArrowButtons.h"
-#include "frame/Mossvale.h"
+#include "frame/startup/Mossvale.h"
 
 using namespace Mossvale;
 using BoardTest::GridKit;

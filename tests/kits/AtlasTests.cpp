@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "KitFixture.h"
-#include "engine/ObjectTemplate.h"
-#include "frame/AtlasComponent.h"
-#include "tov/AssetUtility.h"
+#include "engine/core/ObjectTemplate.h"
+#include "frame/kits/AtlasComponent.h"
+#include "tov/data/AssetUtility.h"
 
 using namespace Mossvale;
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "KitFixture.h"
-#include "frame/DREntity.h"
-#include "frame/Entity.h"
-#include "frame/EntityExtension.h"
+#include "frame/kits/Entity.h"
+#include "frame/kits/EntityExtension.h"
+#include "frame/tables/DREntity.h"
 
 using namespace Mossvale;
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "KitFixture.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/InputEvent.h"
-#include "frame/DRUIForm.h"
-#include "frame/UGuiForm.h"
-#include "frame/UGuiGroupHelper.h"
-#include "tov/LocalizationManager.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "frame/kits/UGuiForm.h"
+#include "frame/kits/UGuiGroupHelper.h"
+#include "frame/tables/DRUIForm.h"
+#include "tov/data/LocalizationManager.h"
 
 class PlainForm : public Mossvale::UGuiForm {};
 class BgCloseForm : public Mossvale::UGuiForm {

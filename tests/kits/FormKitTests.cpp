@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "FormKitFixture.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Text.h"
-#include "frame/UIExtension.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "frame/kits/UIExtension.h"
 
 using namespace Mossvale;
 

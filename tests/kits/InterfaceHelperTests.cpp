@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "FormKitFixture.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Slider.h"
-#include "frame/FloatingEffect.h"
-#include "frame/UIExtension.h"
-#include "frame/UIUtility.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "frame/kits/FloatingEffect.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/kits/UIUtility.h"
 
 using namespace Mossvale;
 

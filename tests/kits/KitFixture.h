@@ -9,18 +9,18 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/AssetPaths.h"
-#include "engine/Files.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Presentation.h"
-#include "engine/World.h"
-#include "tov/DataTableManager.h"
-#include "tov/EntityManager.h"
-#include "tov/EventPool.h"
-#include "tov/Game.h"
-#include "tov/ResourceManager.h"
-#include "tov/UIManager.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/render/Presentation.h"
+#include "tov/core/EventPool.h"
+#include "tov/core/Game.h"
+#include "tov/data/DataTableManager.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/ui/EntityManager.h"
+#include "tov/ui/UIManager.h"
 
 class KitFixture : public ::testing::Test {
 protected:

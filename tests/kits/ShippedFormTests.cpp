@@ -5,22 +5,22 @@
 #include <string>
 
 #include "FormKitFixture.h"
-#include "engine/CanvasGroup.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/Text.h"
-#include "frame/FrameKitTypes.h"
-#include "frame/UIExtension.h"
-#include "engine/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/ui/Text.h"
+#include "frame/kits/FrameKitTypes.h"
+#include "frame/kits/UIExtension.h"
+#include "engine/ui/Image.h"
 #include "explore/DropEffectArgs.h"
 #include "explore/ExploreDropForm.h"
 #include "explore/ExploreTypes.h"
-#include "frame/DRBox.h"
+#include "frame/tables/DRBox.h"
 #include "progression/ArrowTipArgs.h"
 #include "progression/ArrowTipForm.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/TipForm.h"
 #include "progression/TipMergeForm.h"
-#include "tov/AssetUtility.h"
+#include "tov/data/AssetUtility.h"
 
 using namespace Mossvale;
 

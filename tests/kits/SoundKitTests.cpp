@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "KitFixture.h"
-#include "engine/Backend.h"
-#include "frame/DRMusic.h"
-#include "frame/DRSound.h"
-#include "frame/DRUISound.h"
-#include "frame/SoundExtension.h"
-#include "frame/SoundID.h"
-#include "frame/TovSettingHelper.h"
-#include "tov/SettingComponent.h"
-#include "tov/SoundManager.h"
+#include "engine/platform/Backend.h"
+#include "frame/kits/SoundExtension.h"
+#include "frame/kits/SoundID.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/tables/DRMusic.h"
+#include "frame/tables/DRSound.h"
+#include "frame/tables/DRUISound.h"
+#include "tov/platform/SettingComponent.h"
+#include "tov/platform/SoundManager.h"
 
 using namespace Mossvale;
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "KitFixture.h"
-#include "engine/Camera.h"
-#include "engine/Image.h"
-#include "engine/Time.h"
-#include "frame/CameraUtility.h"
-#include "frame/DelayDisactive.h"
-#include "frame/PathUtility.h"
-#include "frame/RotationUtility.h"
-#include "frame/UIFrameAnimation.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "frame/kits/CameraUtility.h"
+#include "frame/kits/DelayDisactive.h"
+#include "frame/kits/PathUtility.h"
+#include "frame/kits/RotationUtility.h"
+#include "frame/kits/UIFrameAnimation.h"
 
 using namespace Mossvale;
 

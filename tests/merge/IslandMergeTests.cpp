@@ -3,12 +3,12 @@
 // finds it there again after a restart.
 #include <gtest/gtest.h>
 
-#include "board/MapGrid.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserInfo.h"
+#include "board/grid/MapGrid.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
 #include "startup/SeededIslandFixture.h"
-#include "tov/SettingComponent.h"
+#include "tov/platform/SettingComponent.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // players and for subscribers.
 #include <gtest/gtest.h>
 
-#include "board/MapManager.h"
+#include "board/grid/MapManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MergeFixture.h"
-#include "frame/SoundID.h"
+#include "frame/kits/SoundID.h"
 #include "progression/BadgeType.h"
 #include "progression/DayTaskType.h"
 #include "progression/MainTaskType.h"

@@ -2,8 +2,8 @@
 // wait, and each request is written as the scenes to leave and to go to.
 #include <gtest/gtest.h>
 
-#include "frame/ProcedureMain.h"
-#include "tov/ProcedureManager.h"
+#include "frame/startup/ProcedureMain.h"
+#include "tov/core/ProcedureManager.h"
 
 namespace {
 

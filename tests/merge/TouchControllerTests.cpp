@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MergeFixture.h"
-#include "board/TouchController.h"
-#include "engine/Camera.h"
+#include "board/grid/TouchController.h"
+#include "engine/render/Camera.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "SaveFolder.h"
-#include "engine/Random.h"
-#include "frame/TovSettingHelper.h"
+#include "engine/core/Random.h"
+#include "frame/player/TovSettingHelper.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "SaveStore.h"
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "SaveFolder.h"
-#include "engine/PlayerPrefs.h"
-#include "tov/PlayerPrefsX.h"
-#include "tov/SettingExtension.h"
+#include "engine/core/PlayerPrefs.h"
+#include "tov/platform/PlayerPrefsX.h"
+#include "tov/platform/SettingExtension.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // refuses texts of the wrong shape.
 #include <gtest/gtest.h>
 
-#include "board/MapInfo.h"
+#include "board/grid/MapInfo.h"
 #include "explore/MapData.h"
-#include "frame/FoodInfo.h"
-#include "frame/UserData.h"
+#include "frame/player/FoodInfo.h"
+#include "frame/player/UserData.h"
 #include "store/LuckyInfo.h"
-#include "tov/RecordJson.h"
+#include "tov/data/RecordJson.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "frame/SettingFileCodec.h"
+#include "engine/core/Log.h"
+#include "frame/player/SettingFileCodec.h"
 
 template <class Base = ::testing::Test>
 class SaveFolderTest : public Base {

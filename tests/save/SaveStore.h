@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "SaveFolder.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserInfo.h"
-#include "tov/SettingComponent.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserInfo.h"
+#include "tov/platform/SettingComponent.h"
 
 inline std::unique_ptr<TovFramework::SettingComponent> StartStore(const std::filesystem::path& folder) {
     auto store = std::make_unique<TovFramework::SettingComponent>(std::make_unique<Mossvale::TovSettingHelper>(folder));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/SettingFileCodec.h"
+#include "frame/player/SettingFileCodec.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SaveFolder.h"
-#include "frame/FoodInfo.h"
-#include "frame/TovSettingHelper.h"
-#include "tov/SettingComponent.h"
+#include "frame/player/FoodInfo.h"
+#include "frame/player/TovSettingHelper.h"
+#include "tov/platform/SettingComponent.h"
 
 namespace {
 

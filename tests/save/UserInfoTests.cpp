@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "SaveStore.h"
-#include "frame/SaveKeys.h"
+#include "frame/player/SaveKeys.h"
 
 namespace {
 

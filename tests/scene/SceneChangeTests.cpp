@@ -6,18 +6,18 @@
 #include <fstream>
 
 #include "activity/ActivityManager.h"
-#include "board/MapGrid.h"
+#include "board/grid/MapGrid.h"
 #include "explore/ExploreManager.h"
-#include "frame/ProcedureActivity.h"
-#include "frame/ProcedureExplore.h"
-#include "frame/ProcedureMain.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserInfo.h"
+#include "frame/startup/ProcedureActivity.h"
+#include "frame/startup/ProcedureExplore.h"
+#include "frame/startup/ProcedureMain.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
 #include "startup/SeededIslandFixture.h"
-#include "tov/SceneManager.h"
-#include "tov/SettingComponent.h"
-#include "frame/Mossvale.h"
+#include "tov/ui/SceneManager.h"
+#include "tov/platform/SettingComponent.h"
+#include "frame/startup/Mossvale.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Time.h"
-#include "tov/ConfigManager.h"
-#include "tov/EventPool.h"
-#include "tov/ResourceManager.h"
-#include "tov/TableConfigHelper.h"
+#include "engine/core/Time.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/ConfigManager.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/data/TableConfigHelper.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 #include <string>
 
 #include "StartupFixture.h"
-#include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
-#include "frame/SaveKeys.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserData.h"
-#include "frame/UserInfo.h"
+#include "engine/core/Files.h"
+#include "engine/core/PlayerPrefs.h"
+#include "frame/player/SaveKeys.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserData.h"
+#include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
 #include "services/ISaveServer.h"
 #include "services/NetworkManager.h"
-#include "tov/SettingComponent.h"
-#include "frame/Mossvale.h"
+#include "tov/platform/SettingComponent.h"
+#include "frame/startup/Mossvale.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "StartupFixture.h"
-#include "frame/TovSettingHelper.h"
-#include "tov/LocalizationManager.h"
-#include "tov/ResourceManager.h"
-#include "tov/SettingComponent.h"
-#include "tov/SoundManager.h"
+#include "frame/player/TovSettingHelper.h"
+#include "tov/data/LocalizationManager.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/platform/SettingComponent.h"
+#include "tov/platform/SoundManager.h"
 
 namespace {
 

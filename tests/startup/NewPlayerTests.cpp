@@ -1,14 +1,14 @@
 // A new player's first start: the fresh wallet, and the island written as
 // finished-tutorial state, so the next launch builds the board from the save.
 #include "StartupFixture.h"
-#include "board/BoxInfo.h"
-#include "board/MapManager.h"
-#include "frame/SaveKeys.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserData.h"
-#include "frame/UserInfo.h"
+#include "board/pieces/BoxInfo.h"
+#include "board/grid/MapManager.h"
+#include "frame/player/SaveKeys.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserData.h"
+#include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
-#include "frame/Mossvale.h"
+#include "frame/startup/Mossvale.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/World.h"
-#include "frame/GameEntry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "frame/startup/GameEntry.h"
 
 namespace {
 

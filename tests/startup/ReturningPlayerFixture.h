@@ -4,14 +4,14 @@
 #pragma once
 #include <string>
 
-#include "board/InputManager.h"
-#include "board/MapManager.h"
-#include "frame/SaveKeys.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserData.h"
+#include "board/grid/InputManager.h"
+#include "board/grid/MapManager.h"
+#include "frame/player/SaveKeys.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserData.h"
 #include "progression/IGuideManager.h"
 #include "startup/StartupFixture.h"
-#include "frame/Mossvale.h"
+#include "frame/startup/Mossvale.h"
 
 class ReturningPlayerFixture : public StartupFixture {
 protected:

@@ -4,12 +4,12 @@
 #pragma once
 #include <memory>
 
-#include "board/MapGrid.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserInfo.h"
+#include "board/grid/MapGrid.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
 #include "startup/StartupFixture.h"
-#include "tov/SettingComponent.h"
+#include "tov/platform/SettingComponent.h"
 
 class SeededIslandFixture : public StartupFixture {
 protected:

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/AssetPaths.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Presentation.h"
-#include "engine/ScriptRunner.h"
-#include "frame/GameEntry.h"
-#include "frame/ProcedurePreload.h"
-#include "tov/Game.h"
-#include "tov/ProcedureManager.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/Presentation.h"
+#include "frame/startup/GameEntry.h"
+#include "frame/startup/ProcedurePreload.h"
+#include "tov/core/Game.h"
+#include "tov/core/ProcedureManager.h"
 
 class StartupFixture : public ::testing::Test {
 protected:

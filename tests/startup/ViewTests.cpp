@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/RectTransform.h"
-#include "engine/World.h"
-#include "frame/ProgreeView.h"
-#include "frame/SplashView.h"
-#include "frame/UIExtension.h"
-#include "frame/WaitForm.h"
-#include "tov/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/startup/ProgreeView.h"
+#include "frame/startup/SplashView.h"
+#include "frame/startup/WaitForm.h"
+#include "tov/ui/UIManager.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "TovFixture.h"
-#include "tov/ConfigManager.h"
-#include "tov/EventPool.h"
-#include "tov/LoadDataEvents.h"
-#include "tov/LocalizationManager.h"
-#include "tov/ResourceManager.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/ConfigManager.h"
+#include "tov/data/LoadDataEvents.h"
+#include "tov/data/LocalizationManager.h"
+#include "tov/data/ResourceManager.h"
 
 using namespace TovFramework;
 

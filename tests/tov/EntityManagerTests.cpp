@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "TovFixture.h"
-#include "tov/EntityEvents.h"
-#include "tov/EntityManager.h"
-#include "tov/EventPool.h"
-#include "tov/ResourceManager.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/ui/EntityEvents.h"
+#include "tov/ui/EntityManager.h"
 
 using namespace TovFramework;
 

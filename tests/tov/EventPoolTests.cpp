@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "tov/EventPool.h"
+#include "tov/core/EventPool.h"
 
 using namespace TovFramework;
 

@@ -17,11 +17,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Files.h"
-#include "engine/HttpClient.h"
-#include "tov/EventPool.h"
-#include "tov/WebRequestEvents.h"
-#include "tov/WebRequestManager.h"
+#include "engine/core/Files.h"
+#include "engine/platform/HttpClient.h"
+#include "tov/core/EventPool.h"
+#include "tov/core/WebRequestEvents.h"
+#include "tov/core/WebRequestManager.h"
 
 namespace {
 

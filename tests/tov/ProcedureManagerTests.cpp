@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tov/ProcedureManager.h"
+#include "tov/core/ProcedureManager.h"
 
 using namespace TovFramework;
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "TovFixture.h"
-#include "tov/EventPool.h"
-#include "tov/ResourceManager.h"
-#include "tov/SceneEvents.h"
-#include "tov/SceneManager.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/ui/SceneEvents.h"
+#include "tov/ui/SceneManager.h"
 
 using namespace TovFramework;
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "TovFixture.h"
-#include "engine/Backend.h"
-#include "tov/RecordJson.h"
-#include "tov/ObjectPool.h"
-#include "tov/ObjectPoolManager.h"
-#include "tov/ResourceManager.h"
-#include "tov/SoundManager.h"
+#include "engine/platform/Backend.h"
+#include "tov/data/RecordJson.h"
+#include "tov/core/ObjectPool.h"
+#include "tov/core/ObjectPoolManager.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/platform/SoundManager.h"
 
 using namespace TovFramework;
 

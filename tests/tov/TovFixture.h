@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetPaths.h"
-#include "engine/Files.h"
-#include "engine/Time.h"
-#include "engine/TypeRegistry.h"
-#include "engine/World.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 class TovFixture : public ::testing::Test {
 protected:

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "TovFixture.h"
-#include "tov/EventPool.h"
-#include "tov/ResourceManager.h"
-#include "tov/UIFormEvents.h"
-#include "tov/UIFormLogic.h"
-#include "tov/UIManager.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/ui/UIFormEvents.h"
+#include "tov/ui/UIFormLogic.h"
+#include "tov/ui/UIManager.h"
 
 using namespace TovFramework;
 

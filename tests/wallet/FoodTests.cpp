@@ -1,7 +1,7 @@
 // The food stock: gains flushed 5 s after the first unflushed gain, spending
 // flushed at once, and the fresh start of a new game.
 #include "WalletFixture.h"
-#include "frame/FoodChangeEventArgs.h"
+#include "frame/player/FoodChangeEventArgs.h"
 
 namespace {
 

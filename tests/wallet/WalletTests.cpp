@@ -1,8 +1,8 @@
 // Gold and diamonds: changes with their task reports, the shortage checks
 // with their toasts and shop tabs, and rewards with their flight.
 #include "WalletFixture.h"
-#include "frame/DiamondChangeEventArgs.h"
-#include "frame/GoldChangeEventArgs.h"
+#include "frame/player/DiamondChangeEventArgs.h"
+#include "frame/player/GoldChangeEventArgs.h"
 #include "store/GoldEffectArgs.h"
 
 namespace {

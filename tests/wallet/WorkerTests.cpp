@@ -1,7 +1,7 @@
 // Worker slots: the busy count, the extra slot (timed or permanent) and the
 // extra-worker offer; the subscription's third slot.
 #include "WalletFixture.h"
-#include "frame/GameConstant.h"
+#include "frame/tables/GameConstant.h"
 
 namespace {
 

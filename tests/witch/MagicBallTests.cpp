@@ -1,9 +1,9 @@
 // Magic balls: a tapped ball flies to the witch in a second and hits her for
 // its level's damage; the hit that beats her opens the next area.
 #include "WitchFixture.h"
-#include "board/AttackBoxEntity.h"
-#include "engine/Liveness.h"
-#include "frame/SoundID.h"
+#include "board/witch/AttackBoxEntity.h"
+#include "engine/core/Liveness.h"
+#include "frame/kits/SoundID.h"
 
 namespace WitchTest {
 namespace {

@@ -3,21 +3,21 @@
 // and a tapped magic ball flies to her and hits.
 #include <cstdio>
 
-#include "board/BoxEntity.h"
-#include "board/BoxInfo.h"
-#include "board/InputManager.h"
-#include "board/MapInfo.h"
-#include "board/MapManager.h"
-#include "board/MapTile.h"
-#include "frame/UserInfo.h"
-#include "board/WitchEntity.h"
-#include "board/WitchPanel.h"
-#include "frame/SaveKeys.h"
-#include "frame/TovSettingHelper.h"
-#include "frame/UserData.h"
+#include "board/pieces/BoxEntity.h"
+#include "board/pieces/BoxInfo.h"
+#include "board/grid/InputManager.h"
+#include "board/grid/MapInfo.h"
+#include "board/grid/MapManager.h"
+#include "board/grid/MapTile.h"
+#include "frame/player/UserInfo.h"
+#include "board/witch/WitchEntity.h"
+#include "board/witch/WitchPanel.h"
+#include "frame/player/SaveKeys.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserData.h"
 #include "progression/IGuideManager.h"
 #include "startup/ReturningPlayerFixture.h"
-#include "frame/Mossvale.h"
+#include "frame/startup/Mossvale.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // player's at the tutorial's point, whole and without a panel; a returning
 // player's at the open areas' point, on guard, her panel under her.
 #include "WitchFixture.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace WitchTest {
 namespace {

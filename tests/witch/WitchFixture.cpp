@@ -1,14 +1,14 @@
 #include "WitchFixture.h"
 
-#include "board/BoxEntity.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "frame/DRBox.h"
-#include "frame/DREntity.h"
-#include "frame/DRWitch.h"
-#include "frame/SaveKeys.h"
-#include "frame/TovSettingHelper.h"
-#include "tov/DataTableFile.h"
+#include "board/pieces/BoxEntity.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/player/SaveKeys.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/tables/DRBox.h"
+#include "frame/tables/DREntity.h"
+#include "frame/tables/DRWitch.h"
+#include "tov/data/DataTableFile.h"
 
 namespace WitchTest {
 

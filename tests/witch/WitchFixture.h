@@ -19,24 +19,24 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoxColliderInfo.h"
-#include "board/CloudEntity.h"
-#include "board/IWuiManager.h"
-#include "board/IslandView.h"
-#include "board/LevelInfo.h"
-#include "board/MapManager.h"
-#include "board/WitchEntity.h"
-#include "board/WitchPanel.h"
-#include "frame/ISoundExtension.h"
-#include "frame/IUIExtension.h"
-#include "frame/UserInfo.h"
+#include "board/grid/BoxColliderInfo.h"
+#include "board/grid/IslandView.h"
+#include "board/grid/LevelInfo.h"
+#include "board/grid/MapManager.h"
+#include "board/panels/IWuiManager.h"
+#include "board/witch/CloudEntity.h"
+#include "board/witch/WitchEntity.h"
+#include "board/witch/WitchPanel.h"
+#include "frame/kits/ISoundExtension.h"
+#include "frame/kits/IUIExtension.h"
+#include "frame/player/UserInfo.h"
 #include "kits/KitFixture.h"
 #include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
 #include "progression/ITaskManager.h"
 #include "services/IEventSDKController.h"
 #include "services/INetworkManager.h"
-#include "tov/SettingComponent.h"
+#include "tov/platform/SettingComponent.h"
 
 namespace WitchTest {
 

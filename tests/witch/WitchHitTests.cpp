@@ -1,13 +1,13 @@
 // Hits on the witch: what is left of her hit points, the damage a beating
 // hit carries over to the next witch, the area that opens, and her flight on.
 #include "WitchFixture.h"
-#include "board/AttackData.h"
-#include "board/AttackEntity.h"
-#include "board/CloudRemoveEntity.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "frame/EntityExtension.h"
-#include "frame/SoundID.h"
+#include "board/witch/AttackData.h"
+#include "board/witch/AttackEntity.h"
+#include "board/witch/CloudRemoveEntity.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/kits/EntityExtension.h"
+#include "frame/kits/SoundID.h"
 
 namespace WitchTest {
 namespace {

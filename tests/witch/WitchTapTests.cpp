@@ -1,8 +1,8 @@
 // Taps on the witch and her idle lines: she answers only while on guard,
 // her first answers run through lines 16 to 18, and a hit cuts an answer short.
 #include "WitchFixture.h"
-#include "engine/SkeletonAnimation.h"
-#include "frame/SoundID.h"
+#include "engine/render/SkeletonAnimation.h"
+#include "frame/kits/SoundID.h"
 
 #include <set>
 

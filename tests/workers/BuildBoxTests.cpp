@@ -1,11 +1,11 @@
 // Buildings of level 3 and up: grey with a hint until a timed work that
 // takes a worker slot but no energy builds them; only then do they merge.
 #include "WorkersFixture.h"
-#include "board/BuildBoxEntity.h"
-#include "board/PlantCutPanel.h"
-#include "board/TipPanel.h"
-#include "frame/CountDown.h"
-#include "frame/UIFormId.h"
+#include "board/panels/PlantCutPanel.h"
+#include "board/panels/TipPanel.h"
+#include "board/pieces/BuildBoxEntity.h"
+#include "frame/kits/CountDown.h"
+#include "frame/kits/UIFormId.h"
 
 namespace WorkersTest {
 namespace {

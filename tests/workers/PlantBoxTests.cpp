@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "WorkersFixture.h"
-#include "board/EffectEntity.h"
-#include "board/PlantBoxEntity.h"
-#include "board/PlantCutPanel.h"
-#include "board/PlantPanel.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "frame/CountDown.h"
-#include "frame/GameConstant.h"
-#include "frame/SoundID.h"
-#include "frame/UIFormId.h"
+#include "board/panels/PlantCutPanel.h"
+#include "board/panels/PlantPanel.h"
+#include "board/pieces/EffectEntity.h"
+#include "board/pieces/PlantBoxEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/kits/CountDown.h"
+#include "frame/kits/SoundID.h"
+#include "frame/kits/UIFormId.h"
+#include "frame/tables/GameConstant.h"
 
 namespace WorkersTest {
 namespace {

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "WorkersFixture.h"
-#include "board/CutPanel.h"
-#include "board/EffectMineEntity.h"
-#include "board/InfoPanel.h"
-#include "board/ProgressPanel.h"
-#include "board/ResBoxEntity.h"
-#include "board/TreasureBoxEntity.h"
-#include "frame/CountDown.h"
-#include "frame/GameConstant.h"
-#include "frame/UIFormId.h"
+#include "board/panels/CutPanel.h"
+#include "board/panels/InfoPanel.h"
+#include "board/panels/ProgressPanel.h"
+#include "board/pieces/EffectMineEntity.h"
+#include "board/pieces/ResBoxEntity.h"
+#include "board/pieces/TreasureBoxEntity.h"
+#include "frame/kits/CountDown.h"
+#include "frame/kits/UIFormId.h"
+#include "frame/tables/GameConstant.h"
 #include "progression/BadgeType.h"
 
 namespace WorkersTest {

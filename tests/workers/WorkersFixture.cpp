@@ -1,12 +1,12 @@
 #include "WorkersFixture.h"
 
-#include "engine/Clock.h"
-#include "frame/DRBox.h"
-#include "frame/DREntity.h"
-#include "frame/ProgreeView.h"
-#include "engine/TypeRegistry.h"
-#include "tov/DataTableManager.h"
-#include "tov/TimeUtility.h"
+#include "engine/core/Clock.h"
+#include "frame/tables/DRBox.h"
+#include "frame/tables/DREntity.h"
+#include "frame/startup/ProgreeView.h"
+#include "engine/core/TypeRegistry.h"
+#include "tov/data/DataTableManager.h"
+#include "tov/platform/TimeUtility.h"
 
 namespace WorkersTest {
 

@@ -2,7 +2,7 @@
 // tests, with a countdown service so their timed works run.
 #pragma once
 #include "kinds/KindsFixture.h"
-#include "frame/CountManager.h"
+#include "frame/kits/CountManager.h"
 
 namespace WorkersTest {
 

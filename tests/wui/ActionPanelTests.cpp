@@ -2,8 +2,8 @@
 // closing it for the piece before, and the work its button starts.
 #include <gtest/gtest.h>
 
-#include "board/PlantCutPanel.h"
-#include "frame/CountDown.h"
+#include "board/panels/PlantCutPanel.h"
+#include "frame/kits/CountDown.h"
 #include "wui/WuiFixture.h"
 
 namespace WuiTest {

@@ -2,7 +2,7 @@
 // itself is never given back a second time by its old owner.
 #include <gtest/gtest.h>
 
-#include "board/ArrowPanel.h"
+#include "board/panels/ArrowPanel.h"
 #include "wui/WuiFixture.h"
 
 namespace WuiTest {

@@ -2,8 +2,8 @@
 // list it comes from, and how the piece feeds and ends it.
 #include <gtest/gtest.h>
 
-#include "board/CountPanel.h"
-#include "frame/CountDown.h"
+#include "board/panels/CountPanel.h"
+#include "frame/kits/CountDown.h"
 #include "wui/WuiFixture.h"
 
 namespace WuiTest {

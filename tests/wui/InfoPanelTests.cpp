@@ -2,9 +2,9 @@
 // does in and after the tutorial.
 #include <gtest/gtest.h>
 
-#include "board/InfoPanel.h"
-#include "engine/Camera.h"
-#include "engine/Tweens.h"
+#include "board/panels/InfoPanel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Tweens.h"
 #include "wui/WuiFixture.h"
 
 namespace WuiTest {

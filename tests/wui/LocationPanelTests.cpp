@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "board/LocationPanel.h"
+#include "board/panels/LocationPanel.h"
 #include "wui/WuiFixture.h"
 
 namespace WuiTest {

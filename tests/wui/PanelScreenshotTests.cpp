@@ -4,9 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "board/PlantCutPanel.h"
-#include "engine/Camera.h"
-#include "engine/Presentation.h"
+#include "board/panels/PlantCutPanel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Presentation.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "wui/WuiFixture.h"
 

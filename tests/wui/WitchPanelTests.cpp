@@ -1,8 +1,8 @@
 // The witch's panel: made for her on request and hers from then on.
 #include <gtest/gtest.h>
 
-#include "board/WitchEntity.h"
-#include "board/WitchPanel.h"
+#include "board/witch/WitchEntity.h"
+#include "board/witch/WitchPanel.h"
 #include "wui/WuiFixture.h"
 
 namespace WuiTest {

@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "board/BoxEntity.h"
-#include "board/CountPanel.h"
-#include "board/MapManager.h"
-#include "board/WuiManager.h"
-#include "board/WuiPanelTypes.h"
-#include "engine/Canvas.h"
-#include "engine/Collider2D.h"
-#include "engine/SpriteRenderer.h"
-#include "frame/CountManager.h"
-#include "frame/DRBox.h"
-#include "frame/GameManager.h"
-#include "frame/UserInfo.h"
+#include "board/pieces/BoxEntity.h"
+#include "board/panels/CountPanel.h"
+#include "board/grid/MapManager.h"
+#include "board/panels/WuiManager.h"
+#include "board/panels/WuiPanelTypes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/kits/CountManager.h"
+#include "frame/tables/DRBox.h"
+#include "frame/player/GameManager.h"
+#include "frame/player/UserInfo.h"
 #include "kits/KitFixture.h"
 #include "progression/GuideManager.h"
-#include "frame/Mossvale.h"
+#include "frame/startup/Mossvale.h"
 
 namespace WuiTest {
 

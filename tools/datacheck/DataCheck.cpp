@@ -2,16 +2,16 @@
 
 #include <pugixml.hpp>
 
-#include "board/BoxType.h"
-#include "engine/AssetPaths.h"
-#include "engine/Files.h"
-#include "engine/Time.h"
-#include "engine/ObjectTemplate.h"
-#include "frame/DataTableExtension.h"
-#include "tov/DataTableManager.h"
-#include "tov/EventPool.h"
-#include "tov/LocalizationManager.h"
-#include "tov/ResourceManager.h"
+#include "board/pieces/BoxType.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/core/ObjectTemplate.h"
+#include "frame/tables/DataTableExtension.h"
+#include "tov/data/DataTableManager.h"
+#include "tov/core/EventPool.h"
+#include "tov/data/LocalizationManager.h"
+#include "tov/data/ResourceManager.h"
 
 namespace Mossvale {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "board/BoxColliderInfo.h"
-#include "board/LevelInfo.h"
-#include "frame/DRBox.h"
-#include "tov/DataTable.h"
+#include "board/grid/BoxColliderInfo.h"
+#include "board/grid/LevelInfo.h"
+#include "frame/tables/DRBox.h"
+#include "tov/data/DataTable.h"
 
 namespace Mossvale {
 

@@ -1,7 +1,7 @@
 // The dictionary keys that the game's code names outright: toasts, labels,
 // task and badge texts, the witch's and the animals' lines.
 #include "DataCheck.h"
-#include "frame/GameConstant.h"
+#include "frame/tables/GameConstant.h"
 
 namespace Mossvale {
 

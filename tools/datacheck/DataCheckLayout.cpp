@@ -4,9 +4,9 @@
 #include <deque>
 
 #include "DataCheck.h"
-#include "board/BoxType.h"
-#include "frame/DROrder.h"
-#include "frame/GameConstant.h"
+#include "board/pieces/BoxType.h"
+#include "frame/tables/DROrder.h"
+#include "frame/tables/GameConstant.h"
 
 namespace Mossvale {
 

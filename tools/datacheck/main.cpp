@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "DataCheck.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : std::filesystem::path(MOSSVALE_SOURCE_DIR) / "data" / "GameMain";

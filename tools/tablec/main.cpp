@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Files.h"
-#include "frame/DataTableExtension.h"
-#include "tov/DataRowFields.h"
-#include "tov/DataTableFile.h"
+#include "engine/core/Files.h"
+#include "frame/tables/DataTableExtension.h"
+#include "tov/data/DataRowFields.h"
+#include "tov/data/DataTableFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Engine::Sdl {
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/ToneSynth.h"
+#include "engine/core/Log.h"
+#include "engine/platform/ToneSynth.h"
 
 namespace Engine::Sdl {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Backend.h"
+#include "engine/platform/Backend.h"
 
 struct Mix_Chunk;
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace Engine::Sdl {

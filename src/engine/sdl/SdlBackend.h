@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Backend.h"
+#include "engine/platform/Backend.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/SdlRenderer.h"

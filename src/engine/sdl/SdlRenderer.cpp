@@ -9,10 +9,10 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/ArtPainter.h"
-#include "engine/Log.h"
-#include "engine/RichText.h"
+#include "engine/core/Log.h"
+#include "engine/render/ArtPainter.h"
 #include "engine/sdl/FontSet.h"
+#include "engine/ui/RichText.h"
 
 namespace Engine::Sdl {
 namespace {

@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/ArtLibrary.h"
-#include "engine/DrawList.h"
+#include "engine/platform/DrawList.h"
+#include "engine/render/ArtLibrary.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

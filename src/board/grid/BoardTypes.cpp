@@ -1,0 +1,14 @@
+#include "board/grid/BoardTypes.h"
+
+#include "board/grid/TouchController.h"
+#include "board/pieces/MoveUpDown.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Mossvale {
+
+void BoardTypes::Register(Engine::TypeRegistry& types) {
+    types.Register<TouchController>("TouchController");
+    types.Register<MoveUpDown>("MoveUpDown");
+}
+
+}  // namespace Mossvale

@@ -1,0 +1,301 @@
+#include "board/grid/InputManager.h"
+
+#include <algorithm>
+
+#include "board/pieces/BoxEntity.h"
+#include "board/grid/MapManager.h"
+#include "board/grid/MapTile.h"
+#include "board/pieces/MoveEntity.h"
+#include "board/grid/TouchController.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Tweens.h"
+#include "engine/core/World.h"
+#include "frame/kits/EntityExtension.h"
+#include "frame/player/GameManager.h"
+#include "frame/kits/ISoundExtension.h"
+#include "frame/kits/SoundID.h"
+#include "tov/ui/EntityManager.h"
+#include "tov/core/Game.h"
+#include "frame/startup/Mossvale.h"
+
+namespace Mossvale {
+
+namespace {
+
+// A release that comes before the highlight has arrived must still take it
+// away, or it would turn up under a piece that is no longer dragged.
+void CancelLoadingHighlight(const std::shared_ptr<MoveData>& moveData) {
+    auto* entities = TovFramework::Game::Entity;
+    if (moveData && entities && entities->IsLoadingEntity(moveData->Id())) entities->HideEntity(moveData->Id());
+}
+
+}  // namespace
+
+MapManager* InputManager::Map() const {
+    return links.mapManager ? links.mapManager : Mossvale::MapManager;
+}
+
+bool InputManager::Vip() const {
+    const GameManager* wallet = links.gameManager ? links.gameManager : Mossvale::GameManager;
+    return wallet && wallet->Vip();
+}
+
+void InputManager::PlaySound(int soundId) {
+    ISoundExtension base;
+    (links.sound ? *links.sound : base).PlaySound(soundId);
+}
+
+void InputManager::SetMoveBox(BoxEntity* boxEntity) {
+    if (!canTouchBox || !boxEntity || !boxEntity->Data() || !Map()) {
+        isPress = false;
+        curBox = nullptr;
+        return;
+    }
+    curBox = boxEntity;
+    initTile = curTouchTile = Map()->TileByRC(boxEntity->Row(), boxEntity->Col());
+    isMoved = false;
+    isFour = boxEntity->IsFour();
+    fourTiles.clear();
+    moveData.reset();
+    if (!isFour && boxEntity->Id() != 0) {
+        moveData = std::make_shared<MoveData>(EntityExtension::GenerateSerialId(), EntityTypeId::Move, boxEntity->Id());
+        if (auto* entities = TovFramework::Game::Entity) EntityExtension::ShowMove(*entities, moveData);
+    }
+    if (Vip()) {
+        pressTime = 0;
+        isPress = true;
+        isPressStart = false;
+    }
+}
+
+void InputManager::Update() {
+    if (!isPress || !curBox) return;
+    pressTime += GetWorld().GetTime().DeltaTime();
+    if (pressTime > PressStartSeconds && !isPressStart) {
+        isPressStart = true;
+        curBox->LongPressStart();
+    }
+    if (pressTime > PressFireSeconds) {
+        isPress = false;
+        curBox->LongPress();
+    }
+}
+
+void InputManager::StopPress() {
+    if (!isPress) return;
+    isPress = false;
+    if (isPressStart) {
+        isPressStart = false;
+        if (curBox) curBox->LongPressCancel();
+    }
+}
+
+void InputManager::SetCurTouchPos(Engine::Vec3 pos) {
+    if (!curBox || !Map()) return;
+    const Engine::Vec3 centre = curTouchTile->Pos;
+    if ((Engine::Vec2{pos.x, pos.y} - Engine::Vec2{centre.x, centre.y}).Length() > PressStray) StopPress();
+    MapTile* t = Map()->GetTile(pos);
+    if (!t || t == curTouchTile) return;
+    curTouchTile = t;
+    if (!curBox->Data()->CanMove()) return;  // it stays; the release counts as a tap
+    isMoved = true;
+    SetInitTileNull();
+    curBox->MoveToTile(*t, false);
+    curBox->ShowCan(t->CanFill());
+
+    ResetSames();
+    BoxEntity* under = t->Box;
+    if (under && under != curBox && curBox->Data()->CanMerge() && under->Data()->CanMerge() &&
+        under->BoxId() == curBox->BoxId()) {
+        Map()->GetSameTile(t, curBox->BoxId(), curSames);
+        if (curSames.size() > 1) {
+            for (MapTile* tile : curSames) tile->SharkBox(*t);
+        } else {
+            curSames.clear();
+        }
+    }
+}
+
+void InputManager::ResetSames() {
+    for (MapTile* tile : curSames) tile->ResetBox();
+    curSames.clear();
+}
+
+void InputManager::SetInitTileNull() {
+    if (!initTile || !initTile->Box) return;
+    if (isFour) {
+        fourTiles = Map()->GetFourTile(initTile, false);
+        for (MapTile* tile : fourTiles) tile->Box = nullptr;
+    } else {
+        initTile->Box = nullptr;
+    }
+}
+
+void InputManager::UpDoneBox(float delay) {
+    if (!curBox || !Map()) return;
+    StopPress();
+    curBox->HideMoveBg();
+    CancelLoadingHighlight(moveData);
+    if (!isMoved) {
+        if (delay < TapSeconds) curBox->Click();
+        return;
+    }
+    if (curTouchTile == initTile) {
+        if (isFour) {
+            for (MapTile* tile : fourTiles) tile->Box = curBox;
+        } else {
+            initTile->Box = curBox;
+        }
+        curBox->OnEndShowWui();
+        return;
+    }
+    if (curSames.size() > 1) {
+        StartMerge();
+        return;
+    }
+    PlaySound(SoundID::TileMove);
+    if (isFour) {
+        DropFour();
+    } else if (!EatByPalace()) {
+        DropSingle();
+    }
+}
+
+void InputManager::StartMerge() {
+    if (initTile->Box == curBox) initTile->Box = nullptr;
+    canTouchBox = false;
+    StartRoutine(Map()->MergeSame(curSames, curBox));
+    curSames.clear();
+    curBox = nullptr;  // merged away; nothing may reach it through here any more
+}
+
+void InputManager::DropFour() {
+    std::vector<MapTile*> place = Map()->GetFourTile(curTouchTile, false);
+    bool fits = place.size() == 4;
+    for (MapTile* tile : place) fits = fits && tile->CanFill();
+    if (!fits) {
+        ReturnToStart();
+        return;
+    }
+    curBox->SetRC(*curTouchTile);
+    curBox->OnEndShowWui();
+    std::vector<BoxEntity*> pushed;
+    for (MapTile* tile : place) {
+        if (tile->Box && tile->Box != curBox &&
+            std::find(pushed.begin(), pushed.end(), tile->Box) == pushed.end()) {
+            pushed.push_back(tile->Box);
+        }
+        tile->Box = curBox;
+    }
+    std::vector<MapTile*> empty;
+    Map()->GetEmptyTile(curTouchTile, empty, static_cast<int>(pushed.size()));
+    for (size_t i = 0; i < pushed.size() && i < empty.size(); ++i) {
+        pushed[i]->SetRC(*empty[i]);
+        empty[i]->Box = pushed[i];
+        pushed[i]->MoveToTile(*empty[i], true);
+    }
+}
+
+bool InputManager::EatByPalace() {
+    BoxEntity* palace = curTouchTile->Box;
+    const BoxData& building = *curBox->Data();
+    if (!palace || palace == curBox || building.Type() != BoxType::Building || palace->BoxType() != BoxType::Palace) {
+        return false;
+    }
+    const BoxData& home = *palace->Data();
+    if (home.Index() != building.Index() || building.LeftCut() != 0 || home.LeftCut() <= 0) return false;
+    palace->EatBuild(*curBox);
+    curBox = nullptr;  // eaten
+    return true;
+}
+
+void InputManager::DropSingle() {
+    if (!curTouchTile->CanFill()) {
+        ReturnToStart();
+        return;
+    }
+    curBox->SetRC(*curTouchTile);
+    curBox->OnEndShowWui();
+    if (BoxEntity* other = curTouchTile->Box; other && other != curBox) {
+        std::vector<MapTile*> empty;
+        Map()->GetEmptyTile(curTouchTile, empty, 1);
+        if (!empty.empty()) {
+            other->SetRC(*empty.front());
+            empty.front()->Box = other;
+            other->MoveToTile(*empty.front(), true);
+        }
+    }
+    curTouchTile->Box = curBox;
+}
+
+void InputManager::ReturnToStart() {
+    if (isFour) {
+        for (MapTile* tile : fourTiles) tile->Box = curBox;
+    } else {
+        initTile->Box = curBox;
+    }
+    curBox->MoveToTile(*initTile, true);
+}
+
+void InputManager::GuideDone(float /*delay*/) {
+    if (!curBox || !Map()) return;
+    StopPress();
+    curBox->HideMoveBg();
+    CancelLoadingHighlight(moveData);
+    isMoved = false;
+    PlaySound(SoundID::TileMove);
+    if (curSames.size() < 2) {
+        ResetSames();
+        ReturnToStart();
+        return;
+    }
+    StartMerge();
+}
+
+void InputManager::SetCanTouch(bool enable) {
+    canTouch = enable;
+    canTouchBox = enable;
+}
+
+void InputManager::SetTouchController(TouchController* touch) {
+    touchController = touch;
+    mCamera = touch ? touch->Camera : nullptr;
+    if (mCamera && pendingCameraPos) mCamera->GetTransform().SetPosition(*pendingCameraPos);
+    pendingCameraPos.reset();
+}
+
+void InputManager::SetZoom(float size, float time) {
+    if (touchController) touchController->SetZoom(size, time);
+}
+
+void InputManager::CameraMoveTo(Engine::Vec3 pos, float time) {
+    if (!mCamera || !touchController) return;
+    canTouch = false;
+    const Engine::Vec3 to = touchController->GetSafePos(pos.x, pos.y);
+    Engine::Tweens::Kill(mCamera->GetTransform());
+    Engine::Tweens::Move(mCamera->GetTransform(), to, time)->OnComplete([this] { canTouch = true; });
+}
+
+void InputManager::SetCurCameraPos() {
+    if (mCamera) curCameraPos = mCamera->GetTransform().Position();
+}
+
+void InputManager::ResetCameraPos() {
+    if (mCamera) mCamera->GetTransform().SetPosition(curCameraPos);
+}
+
+void InputManager::SetCameraPos(float x, float y) {
+    if (mCamera) {
+        mCamera->GetTransform().SetPosition({x, y, 0});
+    } else {
+        pendingCameraPos = Engine::Vec3{x, y, 0};  // the island's camera starts a frame after the game does
+    }
+}
+
+Engine::Vec3 InputManager::CameraPos() const {
+    return mCamera ? mCamera->GetTransform().Position() : curCameraPos;
+}
+
+}  // namespace Mossvale

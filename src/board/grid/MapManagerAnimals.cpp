@@ -1,0 +1,26 @@
+#include "board/grid/MapManager.h"
+#include "board/pieces/BoxEntity.h"
+#include "engine/core/Log.h"
+
+namespace Mossvale {
+
+namespace {
+
+BoxEntity* RegisteredAnimal(BoxEntity* animal, int id, const char* what) {
+    if (!animal) Engine::Log::Error(std::string(what) + " of animal " + std::to_string(id) + ", which is not on the board.");
+    return animal;
+}
+
+}  // namespace
+
+void MapManager::ChangeAnimalState(int id) {
+    if (auto* animal = RegisteredAnimal(GetAnimalEntity(id), id, "ChangeAnimalState")) animal->ChangeState();
+}
+
+std::vector<int> MapManager::GetAnimalReward(int id) {
+    std::vector<int> rewards;
+    if (auto* animal = RegisteredAnimal(GetAnimalEntity(id), id, "GetAnimalReward")) animal->GetReward(rewards);
+    return rewards;
+}
+
+}  // namespace Mossvale

@@ -1,0 +1,24 @@
+// A panel that floats in the world above its owner (a piece, the witch): it
+// remembers its offset from the owner so a moving owner can put it back, and
+// shows or hides with the owner's world panel.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Mossvale {
+
+class BaseWuiPanel : public Engine::Component {
+public:
+    // The offset from the owner's position, set by the last SetPos.
+    Engine::Vec3 TopPos{};
+
+    virtual void Show();
+    virtual void Hide();
+    void SetPos(Engine::Vec3 boxPos, Engine::Vec3 top);
+
+protected:
+    // The panel draws as a batch of its own, above the pieces, in the main font.
+    void Start() override;
+};
+
+}  // namespace Mossvale

@@ -1,0 +1,63 @@
+// The world panels the board, its pieces and the witch ask for. The base
+// shows no panel and hands none over, so owners simply go without one.
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Mossvale {
+
+class ArrowPanel;
+class BoxEntity;
+class CountPanel;
+class InfoPanel;
+class ProgressPanel;
+class PlantBoxEntity;
+class ResBoxEntity;
+class BuildBoxEntity;
+class TipPanel;
+class WitchEntity;
+
+class IWuiManager {
+public:
+    virtual ~IWuiManager() = default;
+
+    // Shows or hides every animal location marker.
+    virtual void SetAllLocation(bool enable) { (void)enable; }
+    // Closes the action panel now shown and tells its piece.
+    virtual void HideBaseCut() {}
+    // Shows the location marker of every animal on the island.
+    virtual void ShowLocationPanel() {}
+    // Takes away the marker of area `pos`, if any.
+    virtual void HideLocationPanel(int pos) { (void)pos; }
+
+    // A countdown over `box`; the piece gets it through SetCountPanel.
+    virtual void ShowCountPanel(BoxEntity& box, int time) { (void)box, (void)time; }
+    virtual void HideCountPanel(CountPanel& panel) { (void)panel; }
+    // An icon bubble `pos` above `box`; animType 1 turns the icon.
+    virtual void ShowInfoPanel(BoxEntity& box, const std::string& image, Engine::Vec3 pos, int animType) {
+        (void)box, (void)image, (void)pos, (void)animType;
+    }
+    virtual void HideInfoPanel(InfoPanel& panel) { (void)panel; }
+    // The build-or-remove panel: "Build" when energy is 0, else "Remove" for the energy.
+    virtual void ShowPlantCutPanel(BoxEntity& box, int time, int energy) { (void)box, (void)time, (void)energy; }
+    // The cut panel of a resource; its button runs the piece's StartCut.
+    virtual void ShowCutPanel(ResBoxEntity& box) { (void)box; }
+    // The bar of a resource waiting for its next cut, handed over through SetProgressPanel.
+    virtual void ShowProgressPanel(ResBoxEntity& box) { (void)box; }
+    virtual void HideProgressPanel(ProgressPanel& panel) { (void)panel; }
+    // The hint over an unbuilt building, handed over through SetTipPanel.
+    virtual void ShowTipPanel(BuildBoxEntity& box) { (void)box; }
+    virtual void HideTipPanel(TipPanel& panel) { (void)panel; }
+    // The regrowth panel of a plant with `time` seconds left, handed over through SetPlantPanel.
+    virtual void ShowPlantPanel(PlantBoxEntity& box, int time) { (void)box, (void)time; }
+    // The sell panel over `box` with its price; selling runs the piece's RemoveAction.
+    virtual void ShowRemovePanel(BoxEntity& box) { (void)box; }
+    // A bouncing arrow `pos` above `box` for `time` seconds (negative: until taken away).
+    virtual void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) { (void)box, (void)pos, (void)time; }
+    virtual void HideArrowPanel(ArrowPanel& panel) { (void)panel; }
+    // The witch's hit-point panel, handed to her through SetPanel.
+    virtual void ShowWitchPanel(WitchEntity& witch) { (void)witch; }
+};
+
+}  // namespace Mossvale

@@ -1,0 +1,129 @@
+// The world panels of the pieces that do timed work: the resource's cut
+// panel and progress bar, the unbuilt building's hint and the plant's
+// regrowth panel.
+#include "board/panels/CutPanel.h"
+#include "board/panels/PlantPanel.h"
+#include "board/panels/ProgressPanel.h"
+#include "board/panels/TipPanel.h"
+#include "board/panels/WuiManager.h"
+#include "board/panels/WuiParts.h"
+#include "board/pieces/BuildBoxEntity.h"
+#include "board/pieces/PlantBoxEntity.h"
+#include "board/pieces/ResBoxEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Liveness.h"
+#include "engine/core/ObjectTemplate.h"
+#include "frame/kits/CountDown.h"
+#include "frame/tables/GameConstant.h"
+
+namespace Mossvale {
+
+namespace {
+
+constexpr Engine::Vec3 CutTop{0, 1, 0};
+constexpr Engine::Vec3 PlantTop{0, 1.5f, 0};
+constexpr float ProgressScale = 0.5f;
+
+Engine::Vec3 PositionOf(const BoxEntity& box) { return box.GetTransform().Position(); }
+
+}  // namespace
+
+void WuiManager::ShowCutPanel(ResBoxEntity& box) {
+    HideBaseCut();
+    if (cutPanel) {
+        SetUpCut(box);
+        cutPanel->GetGameObject().SetActive(true);
+        return;
+    }
+    WithTemplate(cutObject, [this, owner = Engine::WeakRef<ResBoxEntity>(&box)](const Engine::ObjectTemplate& made) {
+        HideBaseCut();
+        ResBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece) return;
+        if (!cutPanel) cutPanel = Make<CutPanel>(made);
+        if (!cutPanel) return;
+        SetUpCut(*piece);
+        cutPanel->GetGameObject().SetActive(true);
+    });
+}
+
+void WuiManager::SetUpCut(ResBoxEntity& box) {
+    CutPanel& panel = *cutPanel;
+    curShowCut = &panel;
+    panel.Box = &box;
+    panel.SetPos(PositionOf(box), CutTop);
+    panel.CutAction = [owner = Engine::WeakRef<ResBoxEntity>(&box)] {
+        if (ResBoxEntity* piece = owner.Get()) piece->StartCut();
+    };
+    panel.Show(box.Data()->MaxCut(), box.Data()->LeftCut(), box.NeedEnergy(), box.NeedTime(), box.EnergyImage());
+    box.SetCutPanel(panel);
+}
+
+// A bar that arrives after its resource stopped waiting for it goes
+// straight back to the free list.
+void WuiManager::ShowProgressPanel(ResBoxEntity& box) {
+    WithTemplate(progressObject, [this, owner = Engine::WeakRef<ResBoxEntity>(&box)](const Engine::ObjectTemplate& made) {
+        ResBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece || !piece->IsShowingProgress()) return;
+        ProgressPanel* panel = TakeOrMake(progressPanels, made);
+        if (!panel) return;
+        panel->GetTransform().SetLocalScale({ProgressScale, ProgressScale, 1});
+        panel->SetPos(PositionOf(*piece), {0, 0, 0});
+        piece->SetProgressPanel(*panel);
+        panel->Show(piece->Data()->MaxCut(), piece->Data()->LeftCut());
+    });
+}
+
+void WuiManager::HideProgressPanel(ProgressPanel& panel) {
+    if (progressPanels.Holds(panel)) return;
+    panel.GetGameObject().SetActive(false);
+    progressPanels.Give(panel);
+}
+
+// A request for a plant that stopped waiting for it, or has gone, is dropped.
+void WuiManager::ShowPlantPanel(PlantBoxEntity& box, int time) {
+    HideBaseCut();
+    if (plantPanel) {
+        SetUpPlant(box, time);
+        plantPanel->GetGameObject().SetActive(true);
+        return;
+    }
+    WithTemplate(plantObject, [this, owner = Engine::WeakRef<PlantBoxEntity>(&box), time](const Engine::ObjectTemplate& made) {
+        PlantBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece) return;
+        HideBaseCut();
+        if (!plantPanel) plantPanel = Make<PlantPanel>(made);
+        if (!plantPanel) return;
+        const int left = piece->GetCountDown() ? piece->GetCountDown()->LeftTime() : time;
+        SetUpPlant(*piece, left);
+        plantPanel->GetGameObject().SetActive(true);
+    });
+}
+
+void WuiManager::SetUpPlant(PlantBoxEntity& box, int time) {
+    PlantPanel& panel = *plantPanel;
+    curShowCut = &panel;
+    panel.Box = &box;
+    box.SetPlantPanel(panel);
+    panel.SetPos(PositionOf(box), PlantTop);
+    panel.Show(GameConstant::MaxPlantTime, box.Data()->LeftCut(), time);
+}
+
+// As with the progress bar, a hint no longer wanted goes back unused.
+void WuiManager::ShowTipPanel(BuildBoxEntity& box) {
+    WithTemplate(tipObject, [this, owner = Engine::WeakRef<BuildBoxEntity>(&box)](const Engine::ObjectTemplate& made) {
+        BuildBoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece || !piece->IsShowingTip()) return;
+        TipPanel* panel = TakeOrMake(tipPanels, made);
+        if (!panel) return;
+        panel->SetPos(PositionOf(*piece), {0, 0, 0});
+        piece->SetTipPanel(*panel);
+    });
+}
+
+void WuiManager::HideTipPanel(TipPanel& panel) {
+    if (tipPanels.Holds(panel)) return;
+    panel.GetGameObject().SetActive(false);
+    tipPanels.Give(panel);
+}
+
+}  // namespace Mossvale

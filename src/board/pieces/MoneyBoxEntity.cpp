@@ -1,0 +1,51 @@
+#include "board/pieces/MoneyBoxEntity.h"
+
+#include "board/grid/MapManager.h"
+#include "engine/core/Log.h"
+#include "frame/kits/SoundID.h"
+#include "frame/player/GameManager.h"
+#include "frame/player/RewardType.h"
+#include "frame/tables/GameConstant.h"
+
+namespace Mossvale {
+
+namespace {
+
+template <class Table>
+int LevelAmount(const Table& table, int level) {
+    if (level < 1 || level > static_cast<int>(table.size())) return 0;
+    return table[static_cast<size_t>(level - 1)];
+}
+
+}  // namespace
+
+int MoneyBoxEntity::Amount(int index, int level) {
+    if (index == DiamondSeries) return LevelAmount(GameConstant::DiamondLevelNum, level);
+    if (index == GoldSeries) return LevelAmount(GameConstant::GoldLevelNum, level);
+    return 0;
+}
+
+void MoneyBoxEntity::Click() {
+    BoxEntity::Click();
+    if (!boxData || boxData->Lock() || !board) return;
+    GameManager* wallet = board->Wallet();
+    if (!wallet) {
+        // Taking the piece with nowhere to pay it would lose the player's money.
+        Engine::Log::Warning("Currency piece " + std::to_string(BoxId()) + " tapped with no wallet; it stays.");
+        return;
+    }
+    board->Sound().PlaySound(SoundID::TileClick);
+    const int index = boxData->Index();
+    const int amount = Amount(index, boxData->Level());
+    const Engine::Vec3 from = GetTransform().Position();
+    board->RemoveBox(this);
+    if (amount <= 0) return;
+    const RewardType kind = index == DiamondSeries ? RewardType::Diamond : RewardType::Gold;
+    wallet->AddReward(static_cast<int>(kind), amount, from, true, false, PieceSource);
+}
+
+void MoneyBoxEntity::LongPress() {
+    if (boxData && !boxData->Lock() && board) board->Gather(BoxId(), Row(), Col());
+}
+
+}  // namespace Mossvale

@@ -1,9 +1,0 @@
-#include "engine/Button.h"
-
-namespace Engine {
-
-void Button::OnPointerClick(PointerEventData&) {
-    if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
-}
-
-}  // namespace Engine

@@ -1,0 +1,120 @@
+// A scene object: name, active flag, tag, layer, a transform in a parent /
+// children hierarchy, and components. A parent owns its children; the world
+// owns the roots. Destroy is deferred to the end of the frame.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+class World;
+
+class GameObject {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    World& GetWorld() const { return world; }
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+    int SceneId() const { return sceneId; }
+    void SetSceneId(int id) { sceneId = id; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool value);
+    bool IsDestroyed() const { return destroyRequested; }
+
+    Transform& GetTransform() { return transform; }
+    const Transform& GetTransform() const { return transform; }
+
+    GameObject* Parent() const { return parent; }
+    // Moves this object under `newParent` (nullptr: a root). Keeps the world
+    // position when asked to, otherwise the local one.
+    void SetParent(GameObject* newParent, bool worldPositionStays = false);
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+    GameObject* CreateChild(std::string childName);
+    // Order among siblings (or roots): later siblings draw and take pointers on top.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    // A descendant by a "A/B/C" path of child names.
+    GameObject* Find(std::string_view path) const;
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    // Creates a component by its registered type name; nullptr (and a log
+    // line) when the name is unknown.
+    Component* AddComponentByName(const std::string& typeName);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent) {
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) out.push_back(t);
+        }
+        for (auto& child : children) child->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    void DestroyComponent(Component* component);
+
+private:
+    friend class World;
+    friend class Component;
+    friend class ObjectTemplate;
+
+    void Attach(std::unique_ptr<Component> component);
+    // Delivers OnEnable / OnDisable to match the current activation.
+    void RefreshActivation();
+    void MarkDestroyed();
+    std::unique_ptr<GameObject> DetachChild(GameObject* child);
+
+    World& world;
+    std::string name;
+    std::string tag;
+    int layer = 0;
+    int sceneId = 0;
+    bool activeSelf = true;
+    bool destroyRequested = false;
+    Transform transform;
+    GameObject* parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+}  // namespace Engine

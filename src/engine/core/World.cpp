@@ -1,0 +1,144 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+World::World(const Time& time_, const TypeRegistry& types_) : time(time_), types(types_), scheduler(time_) {}
+
+World::~World() {
+    tearingDown = true;
+    for (auto& root : roots) root->MarkDestroyed();
+    while (!roots.empty()) {
+        DestroyNow(roots.back().get());
+    }
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->parent = parent;
+        parent->children.push_back(std::move(object));
+    } else {
+        roots.push_back(std::move(object));
+    }
+    return raw;
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyRequested) return;
+    object->MarkDestroyed();
+    std::erase_if(rootComponents, [](const auto& entry) { return entry.second->GetGameObject().IsDestroyed(); });
+    pendingObjects.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed) return;
+    component->destroyed = true;
+    std::erase_if(rootComponents, [component](const auto& entry) { return entry.second == component; });
+    pendingComponents.push_back(component);
+}
+
+void World::UnloadScene(int sceneId) {
+    for (auto& root : roots) {
+        if (root->sceneId == sceneId) Destroy(root.get());
+    }
+}
+
+GameObject* World::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (auto& root : roots) {
+        if (root->destroyRequested || root->name != rootName) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+size_t World::ComponentCount() const {
+    return static_cast<size_t>(std::count_if(components.begin(), components.end(), [](Component* c) { return c; }));
+}
+
+void World::AdoptRoot(std::unique_ptr<GameObject> object) { roots.push_back(std::move(object)); }
+
+std::unique_ptr<GameObject> World::TakeRoot(GameObject* object) {
+    auto it = std::find_if(roots.begin(), roots.end(), [object](auto& r) { return r.get() == object; });
+    if (it == roots.end()) return nullptr;
+    auto owned = std::move(*it);
+    roots.erase(it);
+    return owned;
+}
+
+void World::Tick() {
+    // Components registered before this frame get Start, then Update.
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && !c->started && c->IsActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
+    }
+    scheduler.RunUpdatePhase();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->started && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    scheduler.RunEndOfFramePhase();
+    ProcessDestruction();
+}
+
+void World::FinishComponent(Component* component) {
+    if (component->wasActive) {
+        component->wasActive = false;
+        component->OnDisable();
+    }
+    if (component->awoken) component->OnDestroy();
+    scheduler.StopAll(component);
+    scheduler.CancelInvoke(component, nullptr);
+    auto it = std::find(components.begin(), components.end(), component);
+    if (it != components.end()) *it = nullptr;
+    std::erase_if(rootComponents, [component](const auto& entry) { return entry.second == component; });
+}
+
+void World::DestroyNow(GameObject* object) {
+    while (!object->children.empty()) DestroyNow(object->children.back().get());
+    for (auto& component : object->components) FinishComponent(component.get());
+    if (object->parent) {
+        object->parent->DetachChild(object);
+    } else {
+        TakeRoot(object);
+    }
+}
+
+void World::ProcessDestruction() {
+    while (!pendingComponents.empty() || !pendingObjects.empty()) {
+        auto doomedComponents = std::move(pendingComponents);
+        pendingComponents.clear();
+        for (Component* c : doomedComponents) {
+            GameObject* owner = c->owner;
+            if (owner->destroyRequested) continue;  // goes with its object
+            FinishComponent(c);
+            std::erase_if(owner->components, [c](auto& p) { return p.get() == c; });
+        }
+        auto doomedObjects = std::move(pendingObjects);
+        pendingObjects.clear();
+        // Only the top-most doomed objects; their children go with them.
+        std::vector<GameObject*> tops;
+        for (GameObject* o : doomedObjects) {
+            if (!o->parent || !o->parent->destroyRequested) tops.push_back(o);
+        }
+        for (GameObject* o : tops) DestroyNow(o);
+    }
+    std::erase(components, nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,90 @@
+// One run of the engine: the backend, the clocks, the random source, the
+// input state, the scene objects and the player's data folder. RunFrame is
+// one turn of the frame loop; Run loops until quit.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Clock.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/DrawList.h"
+#include "engine/platform/Input.h"
+
+namespace Engine {
+
+struct ApplicationOptions {
+    std::filesystem::path dataFolder;
+    AssetPaths assets;
+    std::uint32_t randomSeed = 5489u;
+    double fixedFrameSeconds = 1.0 / 60.0;  // frame length in headless runs
+};
+
+class Application {
+public:
+    Application(std::unique_ptr<Backend> backend, ApplicationOptions options,
+                std::unique_ptr<WallClock> clock = std::make_unique<SystemWallClock>());
+    ~Application();
+
+    Backend& GetBackend() { return *backend; }
+    Time& GetTime() { return time; }
+    const Time& GetTime() const { return time; }
+    WallClock& Clock() { return *clock; }
+    void SetClock(std::unique_ptr<WallClock> newClock) { clock = std::move(newClock); }
+    Random& GetRandom() { return random; }
+    Input& GetInput() { return input; }
+    TypeRegistry& Types() { return types; }
+    World& GetWorld() { return *world; }
+    PlayerPrefs& Prefs() { return prefs; }
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+    const AssetPaths& Assets() const { return options.assets; }
+
+    // Called with true when the player leaves the game (window hidden, focus
+    // lost, closed) and false when they come back.
+    void AddPauseListener(std::function<void(bool paused)> listener);
+    void AddFocusListener(std::function<void(bool focused)> listener);
+    // Fills the frame's draw list, in the order added.
+    void AddDrawPass(std::function<void(DrawList&)> pass);
+
+    // One frame that lasted `realSeconds`: events, time, objects, drawing.
+    // The frame's deltas are capped at `maxDeltaSeconds`.
+    void RunFrame(double realSeconds, double maxDeltaSeconds = 1e9);
+    // Frames of the fixed length until `seconds` of game time have passed
+    // (or quit was asked).
+    void RunFor(double seconds);
+    // The window loop: real frame times until quit.
+    void Run();
+
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+    double FixedFrameSeconds() const { return options.fixedFrameSeconds; }
+
+private:
+    void Dispatch(const std::vector<InputEvent>& events);
+
+    std::unique_ptr<Backend> backend;
+    ApplicationOptions options;
+    std::unique_ptr<WallClock> clock;
+    Time time;
+    Random random;
+    Input input;
+    TypeRegistry types;
+    PlayerPrefs prefs;
+    std::unique_ptr<World> world;
+    std::vector<std::function<void(bool)>> pauseListeners;
+    std::vector<std::function<void(bool)>> focusListeners;
+    std::vector<std::function<void(DrawList&)>> drawPasses;
+    std::vector<InputEvent> events;
+    DrawList frame;
+    bool quitRequested = false;
+    bool paused = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+// A backend without a window: input comes from Inject (scripts, tests), the
+// last presented frame is kept for inspection, and screenshots go through a
+// frame writer when one is given (the software renderer).
+#pragma once
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "engine/platform/Backend.h"
+
+namespace Engine {
+
+class HeadlessBackend final : public Backend {
+public:
+    using FrameWriter = std::function<bool(const DrawList&, Vec2 size, const std::filesystem::path&)>;
+
+    explicit HeadlessBackend(Vec2 screenSize = {540, 960});
+
+    bool IsHeadless() const override { return true; }
+    Vec2 ScreenSize() const override { return screenSize; }
+    Rect SafeArea() const override { return safeArea; }
+    void PollEvents(std::vector<InputEvent>& out) override;
+    void Present(const DrawList& frame) override;
+    bool CaptureNextFrame(const std::filesystem::path& file) override;
+    AudioDevice& Audio() override { return audio; }
+
+    void Inject(InputEvent event) { pending.push_back(std::move(event)); }
+    const DrawList& LastFrame() const { return lastFrame; }
+    void SetScreenSize(Vec2 size);
+    void SetSafeArea(Rect area) { safeArea = area; }
+    void SetFrameWriter(FrameWriter writer) { frameWriter = std::move(writer); }
+    // Whether the last requested capture was written.
+    bool LastCaptureWritten() const { return lastCaptureOk; }
+
+private:
+    Vec2 screenSize;
+    Rect safeArea;
+    std::deque<InputEvent> pending;
+    DrawList lastFrame;
+    NullAudioDevice audio;
+    FrameWriter frameWriter;
+    std::optional<std::filesystem::path> captureFile;
+    bool lastCaptureOk = false;
+};
+
+}  // namespace Engine

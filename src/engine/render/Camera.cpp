@@ -1,0 +1,82 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/World.h"
+#include "engine/render/Presentation.h"
+
+namespace Engine {
+namespace {
+
+void FindCameras(const GameObject& object, Camera*& tagged, Camera*& lowest) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+    if (auto* camera = object.GetComponent<Camera>(); camera && camera->Enabled()) {
+        if (!tagged && object.Tag() == "MainCamera") tagged = camera;
+        if (!lowest || camera->Depth() < lowest->Depth()) lowest = camera;
+    }
+    for (const auto& child : object.Children()) FindCameras(*child, tagged, lowest);
+}
+
+}  // namespace
+
+Vec2 Camera::ScreenSize() const {
+    if (const Presentation* hub = Presentation::Of(GetWorld())) return hub->ScreenSize();
+    return {540, 960};
+}
+
+Rect Camera::PixelRect() const {
+    const Vec2 s = ScreenSize();
+    return {viewport.x * s.x, viewport.y * s.y, viewport.width * s.x, viewport.height * s.y};
+}
+
+float Camera::Aspect() const {
+    const Rect r = PixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+float Camera::UnitsPerPixel() const {
+    const Rect r = PixelRect();
+    return r.height > 0 ? 2 * orthographicSize / r.height : 1.0f;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    const Vec3 eye = GetTransform().Position();
+    const Rect r = PixelRect();
+    const float perPixel = UnitsPerPixel();
+    return {r.x + r.width / 2 + (world.x - eye.x) / perPixel, r.y + r.height / 2 + (world.y - eye.y) / perPixel,
+            world.z - eye.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    const Vec3 eye = GetTransform().Position();
+    const Rect r = PixelRect();
+    const float perPixel = UnitsPerPixel();
+    return {eye.x + (screen.x - r.x - r.width / 2) * perPixel, eye.y + (screen.y - r.y - r.height / 2) * perPixel,
+            eye.z + screen.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+    const Rect r = PixelRect();
+    return ScreenToWorldPoint({r.x + v.x * r.width, r.y + v.y * r.height, v.z});
+}
+
+void Camera::Configure(const nlohmann::json& fields) {
+    using namespace JsonFields;
+    SetOrthographicSize(ReadFloat(fields, "orthographicSize", orthographicSize));
+    depth = ReadFloat(fields, "depth", depth);
+    cullingMask = ReadInt(fields, "cullingMask", cullingMask);
+    backgroundColor = ReadColor(fields, "backgroundColor", backgroundColor);
+    clears = ReadBool(fields, "clears", clears);
+    const Vec2 origin = ReadVec2(fields, "viewportOrigin", {viewport.x, viewport.y});
+    const Vec2 size = ReadVec2(fields, "viewportSize", {viewport.width, viewport.height});
+    viewport = {origin.x, origin.y, size.x, size.y};
+}
+
+Camera* Camera::Main(const World& world) {
+    Camera* tagged = nullptr;
+    Camera* lowest = nullptr;
+    for (const auto& root : world.Roots()) FindCameras(*root, tagged, lowest);
+    return tagged ? tagged : lowest;
+}
+
+}  // namespace Engine

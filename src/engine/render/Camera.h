@@ -1,0 +1,58 @@
+// An orthographic camera: looks along +z from its object's position and
+// shows orthographicSize world units above and below its centre. Converts
+// between world points and screen pixels (origin bottom left) both ways.
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class World;
+
+class Camera final : public Component {
+public:
+    float OrthographicSize() const { return orthographicSize; }
+    void SetOrthographicSize(float size) { orthographicSize = size > 0.001f ? size : 0.001f; }
+    // Drawing order among cameras: lower depth draws first.
+    float Depth() const { return depth; }
+    void SetDepth(float value) { depth = value; }
+    // The part of the screen this camera draws into, as fractions (0..1).
+    Rect Viewport() const { return viewport; }
+    void SetViewport(Rect value) { viewport = value; }
+    // Layers this camera draws; bit n is layer n.
+    int CullingMask() const { return cullingMask; }
+    void SetCullingMask(int mask) { cullingMask = mask; }
+    Color BackgroundColor() const { return backgroundColor; }
+    void SetBackgroundColor(Color c) { backgroundColor = c; }
+    // Draws a clear colour first; overlay cameras (the UI camera) do not.
+    bool ClearsScreen() const { return clears; }
+    void SetClearsScreen(bool value) { clears = value; }
+
+    Rect PixelRect() const;
+    float Aspect() const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // z of the answer is the screen point's z added to the camera's z.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;
+    // World units per screen pixel.
+    float UnitsPerPixel() const;
+
+    void Configure(const nlohmann::json& fields) override;
+
+    // The camera tagged "MainCamera", else the enabled camera of lowest depth.
+    static Camera* Main(const World& world);
+
+private:
+    Vec2 ScreenSize() const;
+
+    float orthographicSize = 5;
+    float depth = 0;
+    Rect viewport{0, 0, 1, 1};
+    int cullingMask = -1;
+    Color backgroundColor{0.35f, 0.62f, 0.80f, 1};
+    bool clears = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/render/Physics2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+namespace {
+
+struct Candidate {
+    RaycastHit2D hit;
+    int layer = 0;
+    int order = 0;
+    long sequence = 0;
+};
+
+// True when `a` comes before `b` in the documented hit order.
+bool Before(const Candidate& a, const Candidate& b) {
+    if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
+    if (a.layer != b.layer) return a.layer > b.layer;
+    if (a.order != b.order) return a.order > b.order;
+    return a.sequence > b.sequence;
+}
+
+struct Cast {
+    Vec2 point;
+    int mask = -1;
+    float eyeZ = 0;
+    SortingLayers* layers = nullptr;
+    std::span<RaycastHit2D> results;
+    Candidate kept[64];
+    int count = 0;
+    long sequence = 0;
+
+    void Offer(const Candidate& c) {
+        const int limit = static_cast<int>(std::min<size_t>(results.size(), std::size(kept)));
+        if (limit == 0) return;
+        int at = count;
+        while (at > 0 && Before(c, kept[at - 1])) --at;
+        if (at >= limit) return;
+        const int last = std::min(count, limit - 1);
+        for (int i = last; i > at; --i) kept[i] = kept[i - 1];
+        kept[at] = c;
+        if (count < limit) ++count;
+    }
+
+    void Visit(GameObject& object) {
+        if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+        ++sequence;
+        if ((mask & (1 << (object.Layer() & 31))) != 0) {
+            for (const auto& component : object.Components()) {
+                auto* collider = dynamic_cast<PolygonCollider2D*>(component.get());
+                if (!collider || !collider->IsActiveAndEnabled() || !collider->OverlapPoint(point)) continue;
+                Candidate c;
+                c.hit.collider = collider;
+                c.hit.point = point;
+                c.hit.distance = object.GetTransform().Position().z - eyeZ;
+                if (c.hit.distance < 0) continue;  // behind the camera
+                if (auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && layers) {
+                    c.layer = layers->IndexOf(sprite->SortingLayerName());
+                    c.order = sprite->SortingOrder();
+                }
+                c.sequence = sequence;
+                Offer(c);
+            }
+        }
+        for (const auto& child : object.Children()) Visit(*child);
+    }
+};
+
+int Run(const World& world, Vec2 point, std::span<RaycastHit2D> results, int layerMask, float eyeZ) {
+    Presentation* hub = Presentation::Of(world);
+    Cast cast;
+    cast.point = point;
+    cast.mask = layerMask;
+    cast.eyeZ = eyeZ;
+    cast.layers = hub ? &hub->Layers() : nullptr;
+    cast.results = results;
+    for (const auto& root : world.Roots()) cast.Visit(*root);
+    for (int i = 0; i < cast.count; ++i) results[i] = cast.kept[i].hit;
+    return cast.count;
+}
+
+}  // namespace
+
+GameObject* RaycastHit2D::Object() const { return collider ? &collider->GetGameObject() : nullptr; }
+
+const std::string& RaycastHit2D::Tag() const {
+    static const std::string none;
+    return collider ? collider->GetGameObject().Tag() : none;
+}
+
+int Physics2D::GetRayIntersectionNonAlloc(const Camera& camera, Vec2 screenPoint, std::span<RaycastHit2D> results,
+                                          int layerMask) {
+    const Vec3 world = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    return Run(camera.GetWorld(), world.XY(), results, layerMask, camera.GetTransform().Position().z);
+}
+
+int Physics2D::OverlapPointNonAlloc(const World& world, Vec2 worldPoint, std::span<RaycastHit2D> results,
+                                    int layerMask, float eyeZ) {
+    return Run(world, worldPoint, results, layerMask, eyeZ);
+}
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+// Draws a named sprite at its object's transform in the world: colour with
+// alpha, a material with float parameters, a sorting layer and order (z of
+// the object breaks ties: farther first). The sprite's size in world units is
+// its art's native pixel size over PixelsPerUnit, unless a size is given.
+#pragma once
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/platform/DrawList.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+class Camera;
+
+class SpriteRenderer : public Component {
+public:
+    static constexpr float PixelsPerUnit = 100;
+
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string name) { sprite = std::move(name); }
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+
+    const Material& GetMaterial() const { return material; }
+    Material& GetMaterial() { return material; }
+    void SetMaterial(Material m) { material = std::move(m); }
+
+    const std::string& SortingLayerName() const { return sortingLayer; }
+    void SetSortingLayerName(std::string name) { sortingLayer = std::move(name); }
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
+
+    bool FlipX() const { return flipX; }
+    void SetFlipX(bool value) { flipX = value; }
+    bool FlipY() const { return flipY; }
+    void SetFlipY(bool value) { flipY = value; }
+
+    // World size drawn; nullopt means the art's native size.
+    std::optional<Vec2> Size() const { return size; }
+    void SetSize(std::optional<Vec2> value) { size = value; }
+
+    // The world size drawn, before the transform's scale.
+    Vec2 WorldSize() const;
+    // Adds what this renderer draws as seen by `camera` (stand-ins add more).
+    virtual void AppendDraw(const Camera& camera, DrawList& out) const;
+
+    void Configure(const nlohmann::json& fields) override;
+
+protected:
+    // The command for the sprite itself, placed and coloured.
+    DrawCommand BaseCommand(const Camera& camera) const;
+
+private:
+    std::string sprite;
+    Color color = Color::White();
+    Material material;
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+    bool flipX = false, flipY = false;
+    std::optional<Vec2> size;
+};
+
+// The first renderer on a descendant (or the object itself) with that name,
+// inactive ones included.
+SpriteRenderer* FindChildRenderer(GameObject& object, const std::string& name);
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#include "activity/ActivityManager.h"
+#include "board/grid/DropManager.h"
+#include "board/grid/InputManager.h"
+#include "board/grid/MapManager.h"
+#include "board/panels/WuiManager.h"
+#include "engine/core/Log.h"
+#include "explore/ExploreManager.h"
+#include "frame/kits/AtlasComponent.h"
+#include "frame/kits/CountManager.h"
+#include "frame/player/GameManager.h"
+#include "progression/BadgeManager.h"
+#include "progression/GuideManager.h"
+#include "progression/ObjectManager.h"
+#include "progression/OrderManager.h"
+#include "progression/TaskManager.h"
+#include "services/NetworkManager.h"
+#include "store/LuckyManager.h"
+#include "store/ShopManager.h"
+#include "store/SugerManager.h"
+#include "tov/core/ComponentRegistry.h"
+#include "frame/startup/Mossvale.h"
+
+namespace Mossvale {
+
+Mossvale::Mossvale(const TovFramework::ComponentRegistry& registry_) : registry(registry_) {}
+
+Mossvale::~Mossvale() { ClearAll(); }
+
+void Mossvale::Start() {
+    InitComponent();
+    StartAnalytics();
+}
+
+void Mossvale::InitComponent() {
+    GameManager = registry.Get<::Mossvale::GameManager>();
+    Atlas = registry.Get<AtlasComponent>();
+    InputManager = registry.Get<::Mossvale::InputManager>();
+    MapManager = registry.Get<::Mossvale::MapManager>();
+    WuiManager = registry.Get<::Mossvale::WuiManager>();
+    CountManager = registry.Get<::Mossvale::CountManager>();
+    DropManager = registry.Get<::Mossvale::DropManager>();
+    OrderManager = registry.Get<::Mossvale::OrderManager>();
+    GuideManager = registry.Get<::Mossvale::GuideManager>();
+    ShopManager = registry.Get<::Mossvale::ShopManager>();
+    ObjectManager = registry.Get<::Mossvale::ObjectManager>();
+    TaskManager = registry.Get<::Mossvale::TaskManager>();
+    BadgeManager = registry.Get<::Mossvale::BadgeManager>();
+    LuckyManager = registry.Get<::Mossvale::LuckyManager>();
+    ActivityManager = registry.Get<::Mossvale::ActivityManager>();
+    NetworkManager = registry.Get<::Mossvale::NetworkManager>();
+    SugerManager = registry.Get<::Mossvale::SugerManager>();
+    Explore = registry.Get<ExploreManager>();
+}
+
+// The desktop build has no analytics service: its dependency check answers
+// at once that none is available, so analytics and crash reports stay off.
+void Mossvale::StartAnalytics() {
+    Engine::Log::Info("Analytics dependency status 'Unavailable': analytics and crash reporting stay off.");
+}
+
+void Mossvale::ClearAll() {
+    GameManager = nullptr; Atlas = nullptr; InputManager = nullptr; MapManager = nullptr; WuiManager = nullptr;
+    CountManager = nullptr; DropManager = nullptr; OrderManager = nullptr; GuideManager = nullptr;
+    ShopManager = nullptr; ObjectManager = nullptr; TaskManager = nullptr; BadgeManager = nullptr;
+    LuckyManager = nullptr; ActivityManager = nullptr; NetworkManager = nullptr; SugerManager = nullptr;
+    Explore = nullptr;
+}
+
+}  // namespace Mossvale

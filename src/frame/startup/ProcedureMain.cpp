@@ -1,0 +1,67 @@
+#include "frame/startup/ProcedureMain.h"
+
+#include "board/grid/InputManager.h"
+#include "board/panels/WuiManager.h"
+#include "engine/core/Log.h"
+#include "frame/player/GameManager.h"
+#include "frame/startup/PrecedureChangeScene.h"
+#include "frame/kits/UGuiForm.h"
+#include "frame/kits/UIExtension.h"
+#include "tov/core/Game.h"
+#include "tov/core/ProcedureManager.h"
+#include "frame/startup/Mossvale.h"
+
+namespace Mossvale {
+
+void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
+    exploreIndex = 0;
+    activityId = 0;
+    preload = procedures.GetBool("ProcedurePreload");
+    InputManager* input = Mossvale::InputManager;
+    if (preload) {
+        if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
+        if (input) input->SetCanTouch(true);
+        if (Mossvale::GameManager) Mossvale::GameManager->GameStart();
+        return;
+    }
+    if (input) {
+        input->ResetCameraPos();
+        input->SetCanTouch(true);
+    }
+}
+
+void ProcedureMain::OnUpdate(TovFramework::ProcedureManager& procedures, float, float) {
+    int next = 0;
+    if (activityId > 0) {
+        next = activityId + 1;
+    } else if (exploreIndex > 0) {
+        next = PrecedureChangeScene::ExploreSceneId;
+    } else {
+        return;
+    }
+    procedures.SetInt("ProcedurePreScene", PrecedureChangeScene::MainSceneId);
+    procedures.SetInt("ProcedureNextScene", next);
+    if (activityId > 0) {
+        activityId = 0;
+    } else {
+        exploreIndex = 0;
+    }
+    if (!procedures.HasProcedure<PrecedureChangeScene>()) {
+        Engine::Log::Error("No scene change to take the player to scene " + std::to_string(next) +
+                           "; the island stays.");
+        return;
+    }
+    procedures.ChangeState<PrecedureChangeScene>();
+}
+
+void ProcedureMain::OnLeave(TovFramework::ProcedureManager&, bool) {
+    if (InputManager* input = Mossvale::InputManager) {
+        input->SetCurCameraPos();
+        input->SetCanTouch(false);
+    }
+    // The side modes bring their own screen; the scene change opens this one again on the way home.
+    auto* ui = TovFramework::Game::UI;
+    if (UGuiForm* screen = ui ? UIExtension::GetUIForm(*ui, UIFormId::MainForm) : nullptr) screen->Close();
+}
+
+}  // namespace Mossvale

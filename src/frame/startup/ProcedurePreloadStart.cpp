@@ -1,0 +1,178 @@
+// The preload's one-time start once every load is in: the managers in their
+// fixed order, the main screen, the tutorial's start object and the main
+// scene with its music.
+#include "activity/ActivityManager.h"
+#include "board/grid/InputManager.h"
+#include "board/grid/IslandView.h"
+#include "board/grid/MapManager.h"
+#include "board/panels/WuiManager.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "explore/ExploreManager.h"
+#include "frame/kits/CountManager.h"
+#include "frame/tables/DRBox.h"
+#include "frame/tables/DRLevel.h"
+#include "frame/tables/DRScene.h"
+#include "frame/player/GameManager.h"
+#include "frame/startup/ProcedureMain.h"
+#include "frame/startup/ProcedurePreload.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/kits/UIFormId.h"
+#include "progression/BadgeManager.h"
+#include "progression/GuideManager.h"
+#include "progression/ObjectManager.h"
+#include "progression/OrderManager.h"
+#include "progression/TaskManager.h"
+#include "services/NetworkManager.h"
+#include "store/LuckyManager.h"
+#include "store/ShopManager.h"
+#include "store/SugerManager.h"
+#include "tov/data/AssetUtility.h"
+#include "tov/data/DataTableManager.h"
+#include "tov/core/Game.h"
+#include "tov/platform/NotificationComponent.h"
+#include "tov/core/ProcedureManager.h"
+#include "tov/data/ResourceManager.h"
+#include "tov/ui/SceneManager.h"
+#include "tov/ui/UIManager.h"
+#include "frame/startup/Mossvale.h"
+
+namespace Mossvale {
+
+using TovFramework::Game;
+using Managers = Mossvale;
+
+namespace {
+
+void AddPauseHandler(std::function<void(bool, float)> handler) { Game::AddPauseHandler(std::move(handler)); }
+
+void LinkWallet(Engine::Application& app) {
+    GameManager::Links links;
+    links.clock = &app.Clock();
+    links.events = Game::Event;
+    links.setting = Game::Setting;
+    links.countManager = Managers::CountManager;
+    links.time = Game::Time;
+    links.levelTable = Game::DataTable ? Game::DataTable->GetDataTable<DRLevel>() : nullptr;
+    links.addPauseHandler = AddPauseHandler;
+    links.taskManager = Managers::TaskManager;
+    links.guideManager = Managers::GuideManager;
+    links.mapManager = Managers::MapManager;
+    links.inputManager = Managers::InputManager;
+    links.wuiManager = Managers::WuiManager;
+    links.luckyManager = Managers::LuckyManager;
+    links.sugerManager = Managers::SugerManager;
+    links.networkManager = Managers::NetworkManager;
+    links.activityManager = Managers::ActivityManager;
+    Managers::GameManager->SetLinks(std::move(links));
+}
+
+void LinkBoard(Engine::Application& app) {
+    MapManager::Links links;
+    links.boxTable = Game::DataTable ? Game::DataTable->GetDataTable<DRBox>() : nullptr;
+    links.entity = Game::Entity;
+    links.guideManager = Managers::GuideManager;
+    links.gameManager = Managers::GameManager;
+    links.countManager = Managers::CountManager;
+    links.clock = &app.Clock();
+    links.inMainProcedure = [] { return Game::Procedure && Game::Procedure->IsCurrent<ProcedureMain>(); };
+    links.cameraPosition = [&app]() -> std::optional<Engine::Vec3> {
+        auto* camera = Engine::Camera::Main(app.GetWorld());
+        if (!camera) return std::nullopt;
+        return camera->GetTransform().Position();
+    };
+    links.addPauseHandler = AddPauseHandler;
+    links.taskManager = Managers::TaskManager;
+    links.badgeManager = Managers::BadgeManager;
+    links.sugerManager = Managers::SugerManager;
+    links.inputManager = Managers::InputManager;
+    links.wuiManager = Managers::WuiManager;
+    links.bundles = Managers::ShopManager;
+    links.time = Game::Time;
+    links.world = &app.GetWorld();
+    Managers::MapManager->SetLinks(std::move(links));
+}
+
+}  // namespace
+
+void ProcedurePreload::InitManagers() {
+    auto run = [this](const char* name, auto* manager, auto&& init) {
+        initOrder.emplace_back(name);
+        if (manager) init(*manager);
+    };
+    auto plain = [](auto& manager) { manager.Init(); };
+    run("NotificationComponent", Game::Notification, plain);
+    run("CountManager", Managers::CountManager, [this](CountManager& counts) {
+        counts.SetWallClock(&app.Clock());
+        counts.Init();
+    });
+    run("TaskManager", Managers::TaskManager, plain);
+    run("GameManager", Managers::GameManager, [this](GameManager& wallet) {
+        LinkWallet(app);
+        wallet.Init();
+    });
+    run("OrderManager", Managers::OrderManager, plain);
+    run("ObjectManager", Managers::ObjectManager, plain);
+    run("ShopManager", Managers::ShopManager, plain);
+    run("BadgeManager", Managers::BadgeManager, plain);
+    run("LuckyManager", Managers::LuckyManager, plain);
+    run("ActivityManager", Managers::ActivityManager, plain);
+    // The analytics controller keeps its purchase counters in the player
+    // preferences; the desktop build reports nothing, so there is nothing to load.
+    run("EventSDKController", static_cast<int*>(nullptr), [](int&) {});
+    run("SugerManager", Managers::SugerManager, plain);
+    run("ExploreManager", Managers::Explore, plain);
+    run("MapManager", Managers::MapManager, [this](MapManager& board) {
+        LinkBoard(app);
+        board.Init();
+        IslandView::Show(app.GetWorld(), board, Game::Entity);  // the island's ground and clouds
+    });
+}
+
+void ProcedurePreload::LoadUI() {
+    mLoadUIComplete = false;
+    if (!Game::UI) return;
+    Game::UI->CloseAllLoadedUIForms();
+    if (!UIExtension::OpenUIForm(*Game::UI, UIFormId::MainForm)) Fail("MainForm", "form 100 could not be opened");
+}
+
+void ProcedurePreload::LoadStart() {
+    auto* guide = Managers::GuideManager;
+    if (!guide || !guide->IsGuide() || !Game::UI || !Game::Resource) {
+        mLoadStartComplete = true;
+        return;
+    }
+    constexpr int firstStep = 0;
+    if (!UIExtension::OpenUIForm(*Game::UI, UIFormId::NewbieForm, firstStep)) {
+        Fail("NewbieForm", "form 103 could not be opened");
+    }
+    TovFramework::LoadAssetCallbacks callbacks;
+    callbacks.success = [this](const std::string& path, const TovFramework::AssetHandle& asset, float,
+                               const std::any&) {
+        if (!asset->Template()) {
+            Fail(path, "not an object template");
+            return;
+        }
+        asset->Template()->Instantiate(app.GetWorld());
+        mLoadStartComplete = true;
+    };
+    callbacks.failure = [this](const std::string& path, TovFramework::LoadResourceStatus, const std::string& error,
+                               const std::any&) { Fail(path, error); };
+    Game::Resource->LoadAsset(TovFramework::AssetUtility::GetPrefabsAsset("Start"), TovFramework::AssetType::Template,
+                              AssetPriority, std::move(callbacks));
+}
+
+void ProcedurePreload::LoadScene() {
+    const auto* scenes = Game::DataTable ? Game::DataTable->GetDataTable<DRScene>() : nullptr;
+    const DRScene* row = scenes ? scenes->GetDataRow(1) : nullptr;
+    if (!row || !Game::Scene) {
+        Fail("Scene row 1", "the scene table has no main island");
+        return;
+    }
+    Game::Scene->LoadScene(TovFramework::AssetUtility::GetSceneAsset(row->Name()), 0, this);
+    m_BackgroundMusicId = row->BgMusicId();
+}
+
+}  // namespace Mossvale
