@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "TestFolder.h"
 
 namespace BoardTest {
 
 LogCapture::LogCapture() {
-    file = std::filesystem::temp_directory_path() /
-           ("mossvale-board-log-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    file = TestFolder("mossvale-board-log");
     std::filesystem::remove(file);
     Engine::Log::OpenFile(file.string());
 }

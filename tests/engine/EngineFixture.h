@@ -7,12 +7,12 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "TestFolder.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("mossvale-engine-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = TestFolder("mossvale-engine");
         std::filesystem::remove_all(folder);
         Engine::ApplicationOptions options;
         options.dataFolder = folder;

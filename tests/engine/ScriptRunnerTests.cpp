@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 #include "engine/platform/ScriptRunner.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(GameBinary, UnknownOptionsPrintUsageAndExitTwo) {
 }
 
 TEST(GameBinary, AFailingScriptExitsNonZero) {
-    const auto dir = std::filesystem::temp_directory_path() / "mossvale-failing-script";
+    const auto dir = TestFolder("mossvale-failing-script");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "fail.script") << "wait 0.1\nexpect object-exists NoSuchObject\n";
     const std::string command = std::string("MOSSVALE_QUIET=1 ") + MOSSVALE_GAME_BINARY + " --headless --data-dir " +

@@ -21,13 +21,13 @@
 #include "tov/data/ResourceManager.h"
 #include "tov/ui/EntityManager.h"
 #include "tov/ui/UIManager.h"
+#include "TestFolder.h"
 
 class KitFixture : public ::testing::Test {
 protected:
     // Assets from a temporary folder the test writes, or the shipped data.
     explicit KitFixture(bool shippedData = false)
-        : root(std::filesystem::temp_directory_path() /
-               ("mossvale-kits-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        : root(TestFolder("mossvale-kits")) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data" / "GameMain");
         Engine::ApplicationOptions options;

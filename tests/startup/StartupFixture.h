@@ -17,12 +17,12 @@
 #include "frame/startup/ProcedurePreload.h"
 #include "tov/core/Game.h"
 #include "tov/core/ProcedureManager.h"
+#include "TestFolder.h"
 
 class StartupFixture : public ::testing::Test {
 protected:
     StartupFixture()
-        : root(std::filesystem::temp_directory_path() /
-               ("mossvale-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        : root(TestFolder("mossvale-startup")) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "save");
     }

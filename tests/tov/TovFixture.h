@@ -14,12 +14,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "TestFolder.h"
 
 class TovFixture : public ::testing::Test {
 protected:
     TovFixture()
-        : root(std::filesystem::temp_directory_path() /
-               ("mossvale-tov-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+        : root(TestFolder("mossvale-tov")),
           world(time, types) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data");

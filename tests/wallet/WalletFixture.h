@@ -30,6 +30,7 @@
 #include "tov/platform/SettingComponent.h"
 #include "tov/platform/TimeComponent.h"
 #include "tov/platform/TimeUtility.h"
+#include "TestFolder.h"
 
 // Settings in memory; Save copies them to the "disk", Load reads the disk back.
 class MemorySettingHelper final : public TovFramework::ISettingHelper {
@@ -136,8 +137,7 @@ protected:
     }
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("mossvale-wallet-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = TestFolder("mossvale-wallet");
         std::filesystem::remove_all(folder);
         levels = std::make_unique<TovFramework::DataTable<Mossvale::DRLevel>>("", "Mossvale.DRLevel");
         std::string text = "#\tId\t\tExp\tRewardType\tRewardNum\tRewardExp\n";

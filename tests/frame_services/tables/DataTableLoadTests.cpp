@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "tov/data/DataTableFile.h"
 #include "tov/data/ResourceManager.h"
+#include "TestFolder.h"
 
 using namespace TovFramework;
 using namespace Mossvale;
@@ -26,8 +27,7 @@ const std::filesystem::path Fixtures = std::filesystem::path(MOSSVALE_SOURCE_DIR
 class DataTableLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("mossvale-tables-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = TestFolder("mossvale-tables");
         std::filesystem::remove_all(root);
         tables = root / "data/GameMain/DataTables";
         std::filesystem::create_directories(tables);

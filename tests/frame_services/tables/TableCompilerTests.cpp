@@ -11,6 +11,7 @@
 #include "frame/tables/DataTableExtension.h"
 #include "tov/data/DataTableFile.h"
 #include "tov/data/DataTableManager.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ class TableCompilerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::filesystem::exists(Compiler)) GTEST_SKIP() << "tablec is not built";
-        out = std::filesystem::temp_directory_path() /
-              ("mossvale-tablec-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        out = TestFolder("mossvale-tablec");
         std::filesystem::remove_all(out);
         std::filesystem::create_directories(out);
     }
