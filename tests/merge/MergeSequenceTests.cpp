@@ -15,6 +15,11 @@ using MergeTest::MergeFixture;
 
 class MergeSequence : public MergeFixture {
 protected:
+    static std::vector<std::pair<int, int>> Cells(const std::vector<Mossvale::MapTile*>& tiles) {
+        std::vector<std::pair<int, int>> cells;
+        for (const auto* t : tiles) cells.emplace_back(t->Row, t->Col);
+        return cells;
+    }
     int CountOnBoard(int id) {
         int n = 0;
         for (int r = 0; r < board->Rows(); ++r) {
@@ -141,6 +146,24 @@ TEST_F(MergeSequence, DuringTheCandyEventEveryNewBuildingBringsACandy) {
 
     MergeColumn(1401, 3);  // not a building: no candy
     EXPECT_EQ(Saved(), (std::vector<std::tuple<int, int, int>>{{1402, 10, 8}}));
+}
+
+// A building under its cloud or grey beside two equal free ones is neither
+// shaken by the preview nor drawn into the merge: it stays where it was.
+TEST_F(MergeSequence, ALockedBuildingStaysOutOfTheGroup) {
+    for (std::int64_t locked : {Mossvale::BoxData::CloudTime, Mossvale::BoxData::AroundTime}) {
+        SCOPED_TRACE(locked);
+        Build({{4, 5, 1302, 0, 0, 0}, {5, 5, 1302, 0, 0, 0}, {6, 5, 1302, 0, 0, locked}, {10, 10, 1302, 0, 0, 0}});
+        input->SetMoveBox(PieceAt(10, 10));
+        input->SetCurTouchPos(Tile(4, 5)->Pos);
+        EXPECT_EQ(Cells(input->curSames), (std::vector<std::pair<int, int>>{{4, 5}, {5, 5}}));
+        input->UpDoneBox(1);
+        EXPECT_EQ(Saved(), (std::vector<std::tuple<int, int, int>>{{1302, 6, 5}, {1303, 4, 5}}));
+        Frames(40);
+        ASSERT_NE(PieceAt(6, 5), nullptr);
+        EXPECT_EQ(PieceAt(6, 5)->BoxId(), 1302);
+        EXPECT_EQ(PieceAt(6, 5)->Data()->Time(), locked);
+    }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void BuildBoxData::UnlockObject() {
     Progress().MainTaskDone(static_cast<int>(MainTaskType::Build), boxId, 1);
 }
 
-bool BuildBoxData::CanMerge() const { return table->CanMerge() && leftCut == 0; }
+bool BuildBoxData::CanMerge() const { return BoxData::CanMerge() && leftCut == 0; }
 
 int BuildBoxData::NextId() const {
     return level + 1 == PieceRules::BuildMaxLevel(index) ? index * 1000 + 701 : boxId + 1;

@@ -23,7 +23,8 @@ public:
     BuildBoxData(int entityId, int typeId, const BoxAttr& boxAttr, const DRBox& dRBox, int sType, bool newAdd,
                  PieceProgress& progress);
     void UnlockObject() override;
-    // An unbuilt building never merges; the lock is not consulted.
+    // An unbuilt building never merges, nor does a locked one (under its
+    // cloud or grey), as no other locked piece does.
     bool CanMerge() const override;
     // The chain's top building merges into the island's palace.
     int NextId() const override;

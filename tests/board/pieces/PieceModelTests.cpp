@@ -122,7 +122,8 @@ TEST(PieceModel, BuildingsMergeOnlyWhenBuiltAndTheTopOneMakesThePalace) {
         {1304, 0, 0, true, 1305},
         {1305, 0, 0, true, 1701},    // island 1 tops out at level 6: level 5 is its last building
         {1305, 1, 0, false, 1701},   // not yet built
-        {1305, 0, -1, true, 1701},   // the lock is not part of a building's merge test
+        {1305, 0, -1, false, 1701},  // grey: a locked building never merges
+        {1305, 0, -2, false, 1701},  // under its cloud
         {12312, 0, 0, true, 12701},  // island 12's chain tops out at 13
         {12311, 0, 0, true, 12312},
     };
