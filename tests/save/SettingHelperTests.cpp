@@ -199,6 +199,57 @@ TEST_F(SettingHelperTest, AnOversizedFileIsSetAsideUnread) {
     EXPECT_EQ(helper.GetString("Setting.Language"), "backup");
 }
 
+// A main file that is there but cannot be read (here a folder in its place)
+// is handled like a damaged one: set aside, and the backup's started game
+// stands in, so the next save cannot write a near-empty game over it.
+TEST_F(SettingHelperTest, AnUnreadableMainFileIsSetAsideAndTheBackupRestored) {
+    std::filesystem::create_directories(MainFile());
+    Write(MainFile() / "kept", "the player's bytes");
+    Write(BackFile(), Encode(olderBackup));
+    TovSettingHelper helper(folder);
+    EXPECT_FALSE(helper.Load());
+    EXPECT_EQ(helper.GetString("Setting.Language"), "backup");
+    EXPECT_FALSE(helper.SaveLost());
+    EXPECT_EQ(Read(AsideFile() / "kept"), "the player's bytes");
+    helper.SetString("Setting.SoundMuted", "0");  // what start-up writes first
+    ASSERT_TRUE(helper.Save());
+    EXPECT_EQ(Read(BackFile()), Encode(olderBackup));
+    TovSettingHelper restarted(folder);
+    EXPECT_TRUE(restarted.Load());
+    EXPECT_EQ(restarted.GetString("UserInfo.User"), UserAt(3));
+}
+
+// Without a usable backup the new game is told its save was kept aside; when
+// the unreadable file cannot even be set aside, nothing is written over it.
+TEST_F(SettingHelperTest, AnUnreadableMainFileIsNeverWrittenOver) {
+    std::filesystem::create_directories(MainFile());
+    Write(BackFile(), "junk");
+    {
+        TovSettingHelper helper(folder);
+        helper.Load();
+        EXPECT_TRUE(helper.SaveLost());
+        EXPECT_EQ(helper.Count(), 0);
+        EXPECT_EQ(Read(folder / "TovFrameworkSettingBack.dat.bad"), "junk");
+        EXPECT_TRUE(helper.Save());
+    }
+    std::filesystem::remove(MainFile());
+    std::filesystem::create_directories(MainFile());
+    Write(MainFile() / "kept", "x");
+    for (int i = 1; i <= 100; ++i) {  // every name it could be set aside under is taken
+        auto name = AsideFile().string() + (i == 1 ? "" : std::to_string(i));
+        std::filesystem::remove_all(name);
+        std::filesystem::create_directories(name);
+        Write(std::filesystem::path(name) / "taken", "x");
+    }
+    TovSettingHelper helper(folder);
+    helper.Load();
+    helper.SetString("Setting.SoundMuted", "0");
+    EXPECT_FALSE(helper.Save());
+    EXPECT_FALSE(helper.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(MainFile()));
+    EXPECT_EQ(Read(MainFile() / "kept"), "x");
+}
+
 TEST_F(SettingHelperTest, RepeatedDamageKeepsEveryDamagedFile) {
     for (const char* junk : {"first", "second", "third"}) {
         Write(MainFile(), junk);

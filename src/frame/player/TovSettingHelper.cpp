@@ -18,6 +18,13 @@ namespace {
 // is damage and is not read into memory.
 constexpr std::uintmax_t maxFileBytes = 64u << 20;
 
+// Anything at the path, a file or not: a folder in the settings file's place
+// is never taken for a missing file, nor is a name taken by one reused.
+bool Present(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
 bool TooLarge(const std::string& path) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
@@ -34,29 +41,32 @@ TovSettingHelper::TovSettingHelper(const std::filesystem::path& dataFolder)
 // ever refreshed from a main file that decoded whole, with every record
 // readable, so a damaged file can never spread into it.
 bool TovSettingHelper::Load() {
-    if (!Files::Exists(filePath)) {
-        if (Files::Exists(backFilePath)) return RestoreBackup("the settings file is missing");
-        return true;
+    saveBlocked = false;
+    saveLost = false;
+    backupRefused = false;
+    if (!Present(filePath)) {
+        if (!Files::Exists(backFilePath)) return true;
+        bool restored = RestoreBackup("the settings file is missing");
+        saveLost = backupRefused;
+        return restored;
     }
     if (TooLarge(filePath)) {
-        if (SetAside("larger than " + std::to_string(maxFileBytes >> 20) + " MB") && Files::Exists(backFilePath))
-            RestoreBackup("the settings file was damaged");
+        ReplaceUnusable("larger than " + std::to_string(maxFileBytes >> 20) + " MB");
         return false;
     }
-    auto bytes = Files::ReadAll(filePath);
+    auto bytes = Files::Exists(filePath) ? Files::ReadAll(filePath) : std::nullopt;
     if (!bytes) {
-        Log::Error("settings file " + filePath + " cannot be read; left as it is");
+        ReplaceUnusable("it cannot be read");
         return false;
     }
     auto decoded = m_Serializer.Decode(*bytes, m_Settings);
     if (!decoded.ok) {
-        if (SetAside(decoded.error) && Files::Exists(backFilePath)) RestoreBackup("the settings file was damaged");
+        ReplaceUnusable(decoded.error);
         return false;
     }
     auto user = TovFramework::ReadRecord<UserData>(GetString(SaveKeys::User));
     if (user.status == RecordReadStatus::Bad) {
-        if (SetAside("the player record is damaged: " + user.error) && Files::Exists(backFilePath))
-            RestoreBackup("the player record was damaged");
+        ReplaceUnusable("the player record is damaged: " + user.error);
         return false;
     }
     if (user.status == RecordReadStatus::Ok && user.value.GuideStep != 0) {
@@ -75,7 +85,25 @@ bool TovSettingHelper::Load() {
     return true;
 }
 
+// Nothing is ever written over a main file the game could not use: it is set
+// aside first, and when even that fails the saves of this run are refused.
+void TovSettingHelper::ReplaceUnusable(const std::string& why) {
+    if (!SetAside(why)) {
+        saveBlocked = true;
+        return;
+    }
+    if (Files::Exists(backFilePath)) RestoreBackup("the settings file was damaged");
+    saveLost = !Files::Exists(backFilePath) || backupRefused;
+}
+
 bool TovSettingHelper::Save() {
+    if (saveBlocked) {
+        if (!blockLogged) {
+            Log::Error("settings not saved: " + filePath + " could be neither read nor set aside; it is kept as it is");
+        }
+        blockLogged = true;
+        return false;
+    }
     if (!Files::WriteAll(filePath, m_Serializer.Encode(m_Settings), true)) {
         Log::Error("cannot write the settings file " + filePath);
         return false;
@@ -92,22 +120,24 @@ std::optional<SettingMap> TovSettingHelper::ReadBackup() const {
     return backup;
 }
 
-// Takes the backup only when it decodes; a damaged backup is left alone and
-// the main file is not touched.
+// Takes the backup only when it decodes; a damaged backup is refused (a copy
+// kept aside) and the main file is not touched.
 bool TovSettingHelper::RestoreBackup(const std::string& why) {
     if (TooLarge(backFilePath)) {
-        Log::Error("settings backup " + backFilePath + " is larger than any save; not restored (" + why + ")");
+        KeepBackupAside("it is larger than any save; not restored (" + why + ")");
+        backupRefused = true;
         return false;
     }
     auto bytes = Files::ReadAll(backFilePath);
     if (!bytes) {
-        Log::Error("settings backup " + backFilePath + " cannot be read; not restored (" + why + ")");
+        KeepBackupAside("it cannot be read; not restored (" + why + ")");
+        backupRefused = true;
         return false;
     }
     SettingMap backup;
     if (auto decoded = m_Serializer.Decode(*bytes, backup); !decoded.ok) {
-        Log::Error("settings backup " + backFilePath + " does not decode (" + decoded.error + "); not restored (" +
-                   why + ")");
+        KeepBackupAside("it does not decode (" + decoded.error + "); not restored (" + why + ")");
+        backupRefused = true;
         return false;
     }
     m_Settings = std::move(backup);
@@ -119,14 +149,14 @@ bool TovSettingHelper::RestoreBackup(const std::string& why) {
     return true;
 }
 
-std::string TovSettingHelper::AsideName() const {
-    std::string name = filePath + ".bad";
-    for (int i = 2; Files::Exists(name) && i <= 100; ++i) name = filePath + ".bad" + std::to_string(i);
+std::string TovSettingHelper::AsideName(const std::string& path) {
+    std::string name = path + ".bad";
+    for (int i = 2; Present(name) && i <= 100; ++i) name = path + ".bad" + std::to_string(i);
     return name;
 }
 
 bool TovSettingHelper::SetAside(const std::string& why) {
-    auto aside = AsideName();
+    auto aside = AsideName(filePath);
     if (!Files::Rename(filePath, aside)) {
         Log::Error("settings file " + filePath + " is damaged (" + why + ") and cannot be set aside; left as it is");
         return false;
@@ -136,10 +166,18 @@ bool TovSettingHelper::SetAside(const std::string& why) {
 }
 
 void TovSettingHelper::KeepDamagedCopy(const std::string& why) {
-    auto copy = AsideName();
+    auto copy = AsideName(filePath);
     bool kept = Files::Copy(filePath, copy);
     Log::Warning("settings file " + filePath + " holds " + why + "; backup not refreshed" +
                  (kept ? ", file copied to " + copy : ""));
+}
+
+// The backup is refreshed from the next started game, so a copy of one the
+// game could not read is kept beside it first.
+void TovSettingHelper::KeepBackupAside(const std::string& why) const {
+    auto copy = AsideName(backFilePath);
+    bool kept = Files::Copy(backFilePath, copy);
+    Log::Error("settings backup " + backFilePath + " is unusable: " + why + (kept ? "; copied to " + copy : ""));
 }
 
 std::vector<std::string> TovSettingHelper::GetAllSettingNames() const {

@@ -1,8 +1,9 @@
 // The game's settings helper: every setting (the whole save included) as one
 // sorted string map, kept in "TovFrameworkSetting.dat" in the data folder.
 // A backup beside it is refreshed only by a load that finds a started game,
-// and stands in for a main file that is missing, damaged or holds no started
-// game.
+// and stands in for a main file that is missing, damaged, unreadable or holds
+// no started game. A main file the game cannot use is set aside before
+// anything is written in its place.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -54,18 +55,28 @@ public:
 
     // The pairs of the backup file; none when it is missing or does not decode.
     std::optional<SettingMap> ReadBackup() const;
+    // The last load found a save but could use neither the main file nor
+    // the backup; what it found was kept aside.
+    bool SaveLost() const { return saveLost; }
+    // Keeps a copy of the backup beside it, before a started game refreshes it.
+    void KeepBackupAside(const std::string& why) const;
 
 private:
     bool RestoreBackup(const std::string& why);
+    void ReplaceUnusable(const std::string& why);
     bool SetAside(const std::string& why);
     void KeepDamagedCopy(const std::string& why);
-    std::string AsideName() const;
+    static std::string AsideName(const std::string& path);
     std::optional<int> ReadNumber(const std::string& name) const;
 
     std::string filePath;
     std::string backFilePath;
     SettingMap m_Settings;
     SettingFileCodec m_Serializer;
+    bool saveBlocked = false;  // the main file could be neither read nor set aside
+    bool blockLogged = false;
+    bool saveLost = false;
+    bool backupRefused = false;  // the last restore found the backup unusable
 };
 
 }  // namespace Mossvale
