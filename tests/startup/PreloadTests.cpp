@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "frame/startup/GameEntry.h"
+#include "tov/core/Game.h"
+#include "tov/platform/SDKComponent.h"
 
 namespace {
 
@@ -77,6 +79,61 @@ TEST_F(StartupFixture, ASecondRealNameAnswerKeepsTheLoadsGoing) {
     EXPECT_EQ(Preload().FinishedLoads(), finished);
     EXPECT_EQ(Preload().MaxLoadNum(), 50);
     EXPECT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
+}
+
+// A platform helper that answers only when the test says so.
+class LateHelper final : public TovFramework::SDKHelperBase {
+public:
+    void GetRealName(const std::function<void(bool)>& callback) override { realName = callback; }
+    void ShowRealName(const std::function<void(const std::string&, const std::string&)>& success,
+                      const std::function<void()>& failure) override {
+        ++dialogs;
+        done = success;
+        failed = failure;
+    }
+    std::function<void(bool)> realName;
+    std::function<void(const std::string&, const std::string&)> done;
+    std::function<void()> failed;
+    int dialogs = 0;
+};
+
+// The real-name check answers after the splash has gone: the answer, and a
+// dialog's late result, touch nothing and start no dialog.
+TEST_F(StartupFixture, ALateRealNameAnswerAfterThePreloadTouchesNothing) {
+    Boot();
+    Frames(1);
+    auto owned = std::make_unique<LateHelper>();
+    LateHelper& helper = *owned;
+    TovFramework::Game::SDK->SetHelper(std::move(owned));
+    PassGate();
+    ASSERT_TRUE(helper.realName);
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 10\nexpect object-exists Splash == false"));
+    helper.realName(true);
+    EXPECT_EQ(helper.dialogs, 0);
+    Frames(3);
+    EXPECT_TRUE(Script("expect procedure == ProcedureMain"));
+    TovFramework::Game::SDK->SetHelper(nullptr);
+}
+
+// The dialog's answer that comes once the preload has left finds no splash
+// to show its start button on.
+TEST_F(StartupFixture, ADialogAnsweringAfterThePreloadTouchesNothing) {
+    Boot();
+    Frames(1);
+    auto owned = std::make_unique<LateHelper>();
+    LateHelper& helper = *owned;
+    TovFramework::Game::SDK->SetHelper(std::move(owned));
+    ASSERT_TRUE(Script("wait-until procedure == ProcedurePreload within 2"));
+    ASSERT_TRUE(helper.realName);
+    helper.realName(true);  // the dialog runs at once and stays open
+    ASSERT_EQ(helper.dialogs, 1);
+    Preload().RealNameDone();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 10"));
+    helper.failed();
+    helper.done("late", "late");
+    Frames(3);
+    EXPECT_TRUE(Script("expect procedure == ProcedureMain"));
+    TovFramework::Game::SDK->SetHelper(nullptr);
 }
 
 // A broken shipped file stops start-up with its name on the splash instead

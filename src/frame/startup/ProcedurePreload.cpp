@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Liveness.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Log.h"
@@ -54,44 +55,59 @@ void ProcedurePreload::OnEnter(TovFramework::ProcedureManager&) {
     StartGate(*splashView);
 }
 
+// The platform's answers and the start button may come at any time; each
+// finds the splash through a handle, so one that arrives after the splash or
+// this procedure has gone does nothing.
+SplashView* ProcedurePreload::GateSplash(const Engine::WeakRef<SplashView>& view) const {
+    return gateOpen ? view.Get() : nullptr;
+}
+
+void ProcedurePreload::ShowStartButton(const Engine::WeakRef<SplashView>& view, bool shown) const {
+    SplashView* splash = GateSplash(view);
+    if (auto* button = splash ? splash->RealNameBtn() : nullptr) button->GetGameObject().SetActive(shown);
+}
+
 void ProcedurePreload::StartGate(SplashView& splash) {
     splash.Localize();
     if (auto* tick = splash.SelectImage()) tick->SetActive(privcySelect == 1);
     splash.SetChannel();
     if (auto* tip = splash.TipObject()) tip->SetActive(false);
-    auto wireStart = [this, &splash] {
-        if (auto* button = splash.RealNameBtn()) {
-            button->OnClick().AddListener([this, &splash] { OnStartPressed(splash); });
+    gateOpen = true;
+    startWired = false;
+    const Engine::WeakRef<SplashView> view(&splash);
+    auto answer = [this, view](bool can) {
+        SplashView* live = GateSplash(view);
+        if (!live) return;
+        live->SetRealName(can);
+        if (!startWired) {
+            startWired = true;
+            if (auto* button = live->RealNameBtn()) button->OnClick().AddListener([this, view] { OnStartPressed(view); });
         }
-    };
-    auto showButton = [&splash](bool shown) {
-        if (auto* button = splash.RealNameBtn()) button->GetGameObject().SetActive(shown);
-    };
-    auto answer = [this, &splash, wireStart, showButton](bool can) {
-        splash.SetRealName(can);
-        wireStart();
         if (!can || !Game::SDK) return;
-        showButton(false);
-        Game::SDK->ShowRealName([this](const std::string&, const std::string&) { RealNameDone(); },
-                                [showButton] { showButton(true); });
+        ShowStartButton(view, false);
+        Game::SDK->ShowRealName(
+            [this, view](const std::string&, const std::string&) {
+                if (GateSplash(view)) RealNameDone();
+            },
+            [this, view] { ShowStartButton(view, true); });
     };
     if (Game::SDK) Game::SDK->GetRealName(answer);
     else answer(false);
 }
 
-void ProcedurePreload::OnStartPressed(SplashView& splash) {
-    if (!splash.IsTicked()) {
-        splash.ShowTip();
+void ProcedurePreload::OnStartPressed(const Engine::WeakRef<SplashView>& view) {
+    SplashView* splash = GateSplash(view);
+    if (!splash) return;
+    if (!splash->IsTicked()) {
+        splash->ShowTip();
         return;
     }
-    auto showButton = [&splash](bool shown) {
-        if (auto* button = splash.RealNameBtn()) button->GetGameObject().SetActive(shown);
-    };
-    auto success = [this, showButton](const std::string&, const std::string&) {
-        showButton(false);
+    auto success = [this, view](const std::string&, const std::string&) {
+        if (!GateSplash(view)) return;
+        ShowStartButton(view, false);
         RealNameDone();
     };
-    if (Game::SDK) Game::SDK->ShowRealName(success, [showButton] { showButton(true); });
+    if (Game::SDK) Game::SDK->ShowRealName(success, [this, view] { ShowStartButton(view, true); });
     else success({}, {});
 }
 
@@ -139,6 +155,7 @@ void ProcedurePreload::OnUpdate(TovFramework::ProcedureManager& procedures, floa
 
 void ProcedurePreload::OnLeave(TovFramework::ProcedureManager&, bool) {
     Unsubscribe();
+    gateOpen = false;
     if (auto* splash = app.GetWorld().Find("Splash")) app.GetWorld().Destroy(splash);
     splashView = nullptr;
     ProgressImage = nullptr;

@@ -20,7 +20,12 @@
 #include "tov/core/ProcedureBase.h"
 #include "tov/data/LoadedAsset.h"
 
-namespace Engine { class Application; class Image; }
+namespace Engine {
+class Application;
+class Image;
+template <class T>
+class WeakRef;
+}  // namespace Engine
 namespace TovFramework { class ResourceManager; }
 
 namespace Mossvale {
@@ -69,7 +74,9 @@ private:
     void Subscribe();
     void Unsubscribe();
     void StartGate(SplashView& splash);
-    void OnStartPressed(SplashView& splash);
+    SplashView* GateSplash(const Engine::WeakRef<SplashView>& view) const;
+    void ShowStartButton(const Engine::WeakRef<SplashView>& view, bool shown) const;
+    void OnStartPressed(const Engine::WeakRef<SplashView>& view);
     void InitManagers();
     void LoadUI();
     void LoadStart();
@@ -111,6 +118,8 @@ private:
     bool mLoadStartComplete = false;
     bool mNetworkDone = false;
     bool realNameDone = false;
+    bool gateOpen = false;    // the splash's gate runs: from its start until the procedure is left
+    bool startWired = false;  // the start button has its listener
 };
 
 }  // namespace Mossvale

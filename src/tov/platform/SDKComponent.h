@@ -1,28 +1,34 @@
-// The platform gateway as start-up and the splash use it, with the desktop's
-// helper: no real-name check has been passed, every dialog answers success at
-// once, the channel is "guest", and the pause hooks and policy pages do
-// nothing.
+// The platform gateway as start-up and the splash use it. The real-name
+// check and dialog go to the build's helper (the desktop's by default: no
+// check passed, the dialog answers success at once); the channel is "guest",
+// and the pause hooks and policy pages do nothing.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "tov/platform/SDKHelperBase.h"
 
 namespace TovFramework {
 
 class SDKComponent : public Engine::Component {
 public:
-    static constexpr const char* RealNamePlaceholder = "desktop";
+    static constexpr const char* RealNamePlaceholder = SDKHelperBase::RealNamePlaceholder;
 
     // Starts the platform helper; the desktop helper has nothing to start.
     void Init() { inited = true; }
     bool Inited() const { return inited; }
     bool CanEnterGame() const { return canEnterGame; }
     std::string GetChannelType() const { return "guest"; }
-    void GetRealName(const std::function<void(bool can)>& callback) const { callback(false); }
+    // Replaces the build's helper (null: the desktop's again).
+    void SetHelper(std::unique_ptr<SDKHelperBase> value) {
+        helper = value ? std::move(value) : std::make_unique<SDKHelperBase>();
+    }
+    void GetRealName(const std::function<void(bool can)>& callback) const { helper->GetRealName(callback); }
     void ShowRealName(const std::function<void(const std::string&, const std::string&)>& success,
-                      const std::function<void()>& /*failure*/) const {
-        success(RealNamePlaceholder, RealNamePlaceholder);
+                      const std::function<void()>& failure) const {
+        helper->ShowRealName(success, failure);
     }
     // 1 user agreement, 2 privacy policy, 3 children's privacy, 4 age rating.
     void ShowPrivacy(int /*page*/) const {}
@@ -30,6 +36,7 @@ public:
     void GameResume() const {}
 
 private:
+    std::unique_ptr<SDKHelperBase> helper = std::make_unique<SDKHelperBase>();
     bool inited = false;
     bool canEnterGame = true;
 };
