@@ -123,6 +123,21 @@ TEST_F(CountPanelTest, StoppedWorkGivesThePanelBackAndNoLongerFeedsIt) {
     EXPECT_EQ(panel->TimeShown(), "16:40");
 }
 
+// The work ends (here finished at once) while the template still loads:
+// the panel that arrives after it belongs to nothing and is not shown.
+TEST_F(CountPanelTest, WorkEndedBeforeItsPanelArrivesGetsNone) {
+    Piece* piece = Place(10, 5);
+    piece->ShowCountPanel(100);
+    piece->DirctDone();
+    Settle();
+    EXPECT_EQ(piece->GetCountPanel(), nullptr);
+    EXPECT_EQ(piece->GetWuiPanel(), nullptr);
+    EXPECT_TRUE(wui->GetWCanvas()->GetGameObject().Children().empty());
+    piece->ShowCountPanel(100);  // work asked for again gets its panel
+    Settle();
+    EXPECT_NE(piece->GetCountPanel(), nullptr);
+}
+
 TEST_F(CountPanelTest, APieceGoneBeforeItsPanelArrivesGetsNone) {
     Piece* piece = Place(10, 5);
     wui->ShowCountPanel(*piece, 100);

@@ -40,6 +40,17 @@ TEST_F(InfoPanelTest, TheBubbleStandsAboveItsPieceWithItsIcon) {
     EXPECT_EQ(wui->FreeInfoPanels(), 1u);
 }
 
+// A bubble collected while its template still loads gets no panel later.
+TEST_F(InfoPanelTest, ABubbleTakenBackBeforeItsPanelArrivesGetsNone) {
+    Piece* piece = Place(10, 5);
+    piece->ShowInfoPanel("UI_icon_food", 0, Mossvale::BoxStatus::ShowInfo);
+    piece->HideInfoPanel();
+    Settle();
+    EXPECT_EQ(piece->GetInfoPanel(), nullptr);
+    EXPECT_EQ(piece->GetWuiPanel(), nullptr);
+    EXPECT_TRUE(wui->GetWCanvas()->GetGameObject().Children().empty());
+}
+
 TEST_F(InfoPanelTest, AnimationOneTurnsTheIconAndAReusedBubbleStopsTurning) {
     Piece* piece = Place(10, 5);
     InfoPanel* bubble = Bubble(*piece, 1);

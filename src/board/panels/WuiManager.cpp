@@ -141,10 +141,13 @@ template PlantPanel* WuiManager::Make<PlantPanel>(const Engine::ObjectTemplate&)
 template ProgressPanel* WuiManager::TakeOrMake<ProgressPanel>(PanelPool<ProgressPanel>&, const Engine::ObjectTemplate&);
 template TipPanel* WuiManager::TakeOrMake<TipPanel>(PanelPool<TipPanel>&, const Engine::ObjectTemplate&);
 
+// A panel that arrives for a countdown that has ended, or after a newer
+// request, is not handed over.
 void WuiManager::ShowCountPanel(BoxEntity& box, int time) {
-    WithTemplate(countObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), time](const Engine::ObjectTemplate& made) {
+    WithTemplate(countObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), time,
+                               ticket = box.AskCountPanel()](const Engine::ObjectTemplate& made) {
         BoxEntity* piece = WuiParts::Alive(owner);
-        if (!piece) return;
+        if (!piece || !piece->WantsCountPanel(ticket)) return;
         CountPanel* panel = TakeOrMake(countPanels, made);
         if (!panel) return;
         panel->SetPos(PositionOf(*piece), {0, 0, 0});
@@ -159,11 +162,12 @@ void WuiManager::HideCountPanel(CountPanel& panel) {
     countPanels.Give(panel);
 }
 
+// As with the count panel, a bubble collected before its panel arrives gets none.
 void WuiManager::ShowInfoPanel(BoxEntity& box, const std::string& image, Engine::Vec3 pos, int animType) {
-    WithTemplate(infoObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), image, pos,
-                              animType](const Engine::ObjectTemplate& made) {
+    WithTemplate(infoObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), image, pos, animType,
+                              ticket = box.AskInfoPanel()](const Engine::ObjectTemplate& made) {
         BoxEntity* piece = WuiParts::Alive(owner);
-        if (!piece) return;
+        if (!piece || !piece->WantsInfoPanel(ticket)) return;
         InfoPanel* panel = TakeOrMake(infoPanels, made);
         if (!panel) return;
         panel->SetPos(PositionOf(*piece), pos);

@@ -122,6 +122,14 @@ public:
     // The panel manager hands over the count panel; it follows the countdown.
     virtual void SetCountPanel(CountPanel& panel);
     void HideCountPanel();
+    // The panel manager's tickets for a count panel or bubble asked for
+    // while its template may still load: the latest ticket is wanted until
+    // the panel is handed over or taken back (the countdown ended, the
+    // bubble was collected), so a late panel finds out it is stale.
+    int AskCountPanel() { return countWanted = ++countAsked; }
+    bool WantsCountPanel(int ticket) const { return countWanted != 0 && countWanted == ticket; }
+    int AskInfoPanel() { return infoWanted = ++infoAsked; }
+    bool WantsInfoPanel(int ticket) const { return infoWanted != 0 && infoWanted == ticket; }
     virtual void CountDoneAction();
     // Ends the work without its done action; spent energy is not returned.
     virtual void StopCount();
@@ -161,6 +169,8 @@ protected:
     InfoPanel* infoPanel = nullptr;
     BaseWuiPanel* wuiPanel = nullptr;
     BoxStatus boxStatus = BoxStatus::Normal;
+    int countAsked = 0, countWanted = 0;
+    int infoAsked = 0, infoWanted = 0;
     int cutTime = 0;
     bool isShowPlantCut = false;
     int needEnergy = 0;

@@ -31,6 +31,7 @@ void BoxEntity::ShowCountPanel(int seconds) {
 }
 
 void BoxEntity::SetCountPanel(CountPanel& panel) {
+    countWanted = 0;
     wuiPanel = countPanel = &panel;
     if (countDown) countDown->AddDownAction(this, [&panel](std::int32_t secondsLeft) { panel.SetCount(secondsLeft); });
     panel.DoneAction = [this] { DirctDone(); };
@@ -39,6 +40,7 @@ void BoxEntity::SetCountPanel(CountPanel& panel) {
 // A countdown that goes on without its panel stops feeding it, since the
 // panel may already count for another piece.
 void BoxEntity::HideCountPanel() {
+    countWanted = 0;
     if (countDown) countDown->RemoveDownAction(this);
     if (countPanel && board) board->Wui().HideCountPanel(*countPanel);
     if (wuiPanel == countPanel) wuiPanel = nullptr;
@@ -82,11 +84,13 @@ void BoxEntity::ShowInfoPanel(const std::string& sprite, Engine::Vec3 pos, int a
 }
 
 void BoxEntity::SetInfoPanel(InfoPanel& panel) {
+    infoWanted = 0;
     infoPanel = &panel;
     wuiPanel = &panel;
 }
 
 void BoxEntity::HideInfoPanel() {
+    infoWanted = 0;
     if (infoPanel && board) board->Wui().HideInfoPanel(*infoPanel);
     if (wuiPanel == infoPanel) wuiPanel = nullptr;
     infoPanel = nullptr;
