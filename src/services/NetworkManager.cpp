@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "services/NetworkEventArgs.h"
+#include "tov/core/Game.h"
 
 namespace Mossvale {
 
@@ -11,6 +13,11 @@ void NetworkManager::Init(const Engine::PlayerPrefs& prefs) {
     userToken = prefs.GetString("UserToken");
     appleUserId = prefs.GetString("AppleUserId");
     isShowLogin = prefs.GetInt("IsShowLogin");
+}
+
+void NetworkManager::UploadDataDirect() {
+    if (!userId.empty() && !userToken.empty()) UploadData();
+    if (auto* events = TovFramework::Game::Event) events->Fire(this, NetworkEventArgs::Create(*events, true, false));
 }
 
 void NetworkManager::LoadGameData(const std::filesystem::path& settingsFile, std::function<void(bool)> callback) {

@@ -23,6 +23,11 @@ public:
     bool HasToken() const { return !userToken.empty(); }
     const std::string& UserId() const { return userId; }
 
+    // Uploads when the player holds both a user id and a token (the servers
+    // are not built: nothing is sent), then fires NetworkEventArgs (success,
+    // no reward) on the game's event pool.
+    void UploadDataDirect() override;
+
     // Fetches the server's copy and writes it over `settingsFile`; true once
     // it is there, false (local save kept) on any failure.
     void LoadGameData(const std::filesystem::path& settingsFile, std::function<void(bool success)> callback);

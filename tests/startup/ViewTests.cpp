@@ -7,12 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frame/kits/UIExtension.h"
 #include "frame/startup/ProgreeView.h"
 #include "frame/startup/SplashView.h"
 #include "frame/startup/WaitForm.h"
+#include "services/NetworkEventArgs.h"
+#include "tov/core/EventPool.h"
 #include "tov/ui/UIManager.h"
 
 namespace {
@@ -87,6 +91,25 @@ TEST_F(StartupFixture, AStoredTickShowsFromTheStart) {
                        "expect object-active Splash/Privacy/SelectBtn/Select\n"
                        "tap ui Splash/RealNameBtn\n"
                        "wait-until procedure == ProcedureMain within 5"));
+}
+
+// The cloud-save dialog's close uploads through UploadDataDirect, which
+// reports success without a login reward even with no account.
+TEST_F(StartupFixture, TheCloudSaveDialogsCloseReportsItsUpload) {
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
+    std::vector<std::pair<bool, bool>> results;
+    Game::Event->Subscribe<Mossvale::NetworkEventArgs>(
+        [&results](const void*, Mossvale::NetworkEventArgs& e) { results.emplace_back(e.Suc, e.Reward); });
+    ASSERT_TRUE(Mossvale::UIExtension::OpenUIForm(*Game::UI, Mossvale::UIFormId::ProgressForm, std::int32_t{120000005}));
+    ASSERT_TRUE(Script("wait-until form-open 144 within 2"));
+    auto* form = Mossvale::UIExtension::GetUIForm(*Game::UI, Mossvale::UIFormId::ProgressForm);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetGameObject().Find("Bg/LevelText")->GetComponent<Engine::Text>()->GetText(), "12");
+    form->GetGameObject().Find("Bg/CloseBtn")->GetComponent<Engine::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(Script("wait 0.1\nexpect form-open 144 == false"));
+    EXPECT_EQ(results, (std::vector<std::pair<bool, bool>>{{true, false}}));
 }
 
 TEST_F(StartupFixture, AWaitFormNobodyClosesIsGoneAfterAMinute) {

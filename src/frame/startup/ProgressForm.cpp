@@ -47,7 +47,7 @@ void ProgressForm::OkBtnClick() { Close(); }
 void ProgressForm::CloseBtnClick() {
     if (Game::Sound) SoundExtension::PlayUISound(*Game::Sound, SoundID::UI_Close);
     Close();
-    if (auto* network = Mossvale::Mossvale::NetworkManager) network->UploadData();
+    if (auto* network = Mossvale::Mossvale::NetworkManager) network->UploadDataDirect();
 }
 
 }  // namespace Mossvale
