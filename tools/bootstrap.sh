@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up for ./play and ./test: installs the Debian packages that are
-# missing, configures the build once and builds. Fast when nothing changed.
+# missing, configures the build once and builds the targets named as
+# arguments (everything without any). Fast when nothing changed.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,9 +32,11 @@ install_missing() {
 
 configure_and_build() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
-  cmake --build "$BUILD" -j "$(nproc)"
+  local targets=()
+  for target in "$@"; do targets+=(--target "$target"); done
+  cmake --build "$BUILD" -j "$(nproc)" "${targets[@]}"
 }
 
 install_missing

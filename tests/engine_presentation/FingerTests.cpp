@@ -82,15 +82,20 @@ TEST_F(FingerTest, ASecondFingerJoinsTheList) {
     EXPECT_TRUE(fingers[0]->Held());
 }
 
-TEST_F(FingerTest, TheWheelPinchesOnlyWhenAskedTo) {
+// The wheel is no pinch: its notches and pointer are reported for the frame.
+TEST_F(FingerTest, TheWheelReportsItsNotchesAndPointerForOneFrame) {
     backend->Inject(WheelEvent{2, {270, 480}});
     Frame();
     auto none = Fingers();
-    EXPECT_FLOAT_EQ(hub->GetFingers().PinchRatio(none), 1);
-    EXPECT_NEAR(hub->GetFingers().PinchRatio(none, Engine::Fingers::WheelPinchStep), 0.8f, 1e-5);
-    backend->Inject(WheelEvent{-1, {270, 480}});
+    EXPECT_FLOAT_EQ(Engine::Fingers::PinchRatio(none), 1);
+    EXPECT_FLOAT_EQ(hub->GetFingers().WheelDelta(), 2);
+    EXPECT_EQ(hub->GetFingers().WheelPosition(), (Vec2{270, 480}));
+    backend->Inject(WheelEvent{-1, {100, 50}});
     Frame();
-    EXPECT_NEAR(hub->GetFingers().PinchRatio(none, Engine::Fingers::WheelPinchStep), 1.1f, 1e-5);
+    EXPECT_FLOAT_EQ(hub->GetFingers().WheelDelta(), -1);
+    EXPECT_EQ(hub->GetFingers().WheelPosition(), (Vec2{100, 50}));
+    Frame();
+    EXPECT_FLOAT_EQ(hub->GetFingers().WheelDelta(), 0);
 }
 
 TEST_F(FingerTest, FingersThatStartOverTheUiCanBeLeftOut) {

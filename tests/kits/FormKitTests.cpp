@@ -1,5 +1,5 @@
 // The form kit: opening by form id, refusals, fades, sorting by group and
-// depth, localised texts and the close on a tap beside the panel.
+// depth, localised texts, the close on a tap beside the panel and Escape.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "FormKitFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "frame/kits/BackKey.h"
 #include "frame/kits/UIExtension.h"
 
 using namespace Mossvale;
@@ -157,6 +158,35 @@ TEST_F(FormKitTest, ATapBesideThePanelClosesOnlyFormsThatAllowIt) {
         if (auto* form = UIExtension::GetUIForm(*ui, c.id)) form->Close();
         Frame();
     }
+}
+
+// Escape presses what the phone's back gesture would: the background of the
+// topmost form that a tap there closes, by the same button, and nothing else.
+TEST_F(FormKitTest, EscapeClosesTheTopmostFormThatClosesOnItsBackground) {
+    host->AddComponent<Mossvale::BackKey>();
+    auto escape = [this] {
+        backend->Inject(Engine::KeyEvent{Engine::Key::Escape, true});
+        Frame();
+        backend->Inject(Engine::KeyEvent{Engine::Key::Escape, false});
+        Frame();
+    };
+    Open(UIFormId::MainForm);
+    Open(UIFormId::ShopForm);
+    Open(UIFormId::SignForm);  // plain, above the shop
+    escape();
+    EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::ShopForm));
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::SignForm));
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::MainForm));
+    escape();  // nothing left that closes on its background
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::SignForm));
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::MainForm));
+
+    // A form that may not close now takes the press and stays, as it would the tap.
+    Open(UIFormId::ShopForm);
+    Open(UIFormId::ObjectForm);
+    escape();
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::ObjectForm));
+    EXPECT_TRUE(UIExtension::HasUIForm(*ui, UIFormId::ShopForm));
 }
 
 }  // namespace

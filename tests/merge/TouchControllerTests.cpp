@@ -110,6 +110,23 @@ TEST_F(Touches, TheWheelZoomsWithinTheLimits) {
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 14);
 }
 
+// One notch zooms by a tenth of the range (7 to 14), in or out, and the
+// ground under the pointer stays under it.
+TEST_F(Touches, OneWheelNotchZoomsATenthOfTheRangeAroundThePointer) {
+    const Engine::Vec2 pointer{100, 200};
+    for (auto [notches, zoom] : {std::pair{1.0f, 7.3f}, std::pair{-1.0f, 8.0f}, std::pair{-1.0f, 8.7f}}) {
+        SCOPED_TRACE(zoom);
+        const Engine::Vec3 under = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+        backend->Inject(Engine::WheelEvent{notches, pointer});
+        Frame();
+        EXPECT_NEAR(touch->currentZoom, zoom, 1e-4);
+        EXPECT_NEAR(camera->OrthographicSize(), zoom, 1e-4);
+        const Engine::Vec3 after = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+        EXPECT_NEAR(after.x, under.x, 1e-3);
+        EXPECT_NEAR(after.y, under.y, 1e-3);
+    }
+}
+
 TEST_F(Touches, WithTouchOffFingersAndTheWheelAreIgnored) {
     auto* piece = Piece(7, 5, 1401);
     input->SetCanTouch(false);

@@ -27,9 +27,6 @@ namespace Mossvale {
 
 namespace {
 
-// The mouse wheel zooms like a pinch on the desktop.
-constexpr float WheelSensitivity = 1;
-
 template <class T>
 T& Or(T* linked, T& base) {
     return linked ? *linked : base;
@@ -135,8 +132,9 @@ void TouchController::LateUpdate() {
         return;
     }
     Zoom = std::clamp(Zoom, ClampMin, ClampMax);
-    const float ratio = all->PinchRatio(fingers, WheelSensitivity);
+    const float ratio = Engine::Fingers::PinchRatio(fingers);
     if (ratio != 1) Zoom = std::clamp(ratio * Zoom, ClampMin, ClampMax);
+    WheelZoom(*all);
     currentZoom = Zoom;
     Camera->SetOrthographicSize(currentZoom);
 
@@ -230,6 +228,23 @@ void TouchController::TouchHeld(const Engine::Finger& finger, Engine::Vec2 centr
         case DownType::Shovel: Or<IDropManager>(links.drops ? links.drops : Mossvale::DropManager, baseDrops).MoveShovel(point); break;
         default: break;
     }
+}
+
+// The world point under the pointer stays where it is on the screen: the
+// camera moves towards it by the share the view shrinks (away as it grows).
+void TouchController::WheelZoom(const Engine::Fingers& all) {
+    const float notches = all.WheelDelta();
+    if (notches == 0) return;
+    const float shown = Camera->OrthographicSize();
+    const float next = std::clamp(Zoom - notches * (ClampMax - ClampMin) * WheelZoomStep, ClampMin, ClampMax);
+    Zoom = next;
+    if (shown <= 0 || next == shown) return;
+    const Engine::Vec2 pointer = all.WheelPosition();
+    const Engine::Vec3 under = Camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    Engine::Transform& transform = Camera->GetTransform();
+    const Engine::Vec3 at = transform.Position();
+    const float keep = next / shown;
+    transform.SetPosition({under.x + (at.x - under.x) * keep, under.y + (at.y - under.y) * keep, at.z});
 }
 
 void TouchController::MoveCamera(Engine::Vec3 delta, bool fingerDown) {

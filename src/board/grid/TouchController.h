@@ -1,5 +1,6 @@
-// The board camera's touch reader: late in each frame it zooms with a pinch,
-// pans when the touch started on open ground, finds what a touch went down on
+// The board camera's touch reader: late in each frame it zooms with a pinch
+// or the mouse wheel (a tenth of the zoom range per notch, around the
+// pointer), pans when the touch started on open ground, finds what a touch went down on
 // by the tag of the first ray-cast hit and hands drags to their owners,
 // scrolls at the screen edges, and keeps the camera inside the map. While the
 // tutorial runs only the touches the tutorial allows get through.
@@ -34,6 +35,8 @@ public:
     static constexpr int IgnoreLayer2 = -5;  // every layer but layer 2
     static constexpr float CameraZ = -5;
     static constexpr float TapSeconds = 0.5f;
+    // The share of the zoom range one wheel notch zooms by.
+    static constexpr float WheelZoomStep = 0.1f;
 
     // The owners of what a touch can go down on; an empty link is taken from
     // the registry, else the interface's base.
@@ -92,6 +95,7 @@ private:
     void TouchHeld(const Engine::Finger& finger, Engine::Vec2 centre);
     void Guide(const std::vector<const Engine::Finger*>& fingers);
     void MoveCamera(Engine::Vec3 delta, bool fingerDown);
+    void WheelZoom(const Engine::Fingers& all);
 
     Links links;
     std::vector<const Engine::Finger*> fingers;

@@ -56,6 +56,7 @@ void Fingers::Update(const Input& input, double now, const UiScene& scene, Vec2 
         if (!present) f.set = false;
     }
     wheel = input.WheelDelta();
+    wheelPosition = input.WheelPosition();
 }
 
 void Fingers::Get(const FingerFilter& filter, std::vector<const Finger*>& out) const {
@@ -103,11 +104,9 @@ float Fingers::PinchScale(const std::vector<const Finger*>& fingers) {
     return last > 0 && now > 0 ? now / last : 1.0f;
 }
 
-float Fingers::PinchRatio(const std::vector<const Finger*>& list, float wheelSensitivity) const {
+float Fingers::PinchRatio(const std::vector<const Finger*>& list) {
     const float last = Spread(list, true), now = Spread(list, false);
-    float ratio = last > 0 && now > 0 ? last / now : 1.0f;
-    if (wheelSensitivity != 0 && wheel != 0) ratio *= std::max(0.1f, 1.0f - wheel * wheelSensitivity);
-    return ratio;
+    return last > 0 && now > 0 ? last / now : 1.0f;
 }
 
 float Fingers::DampenFactor(float dampening, float seconds) {

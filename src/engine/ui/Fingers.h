@@ -1,7 +1,8 @@
 // The finger layer over the touches: each finger's down / up / held state,
 // taps, screen positions and movement, whether it started over the UI, and
 // the gesture helpers the touch controllers use (screen centre, screen and
-// world deltas, pinch). The mouse is finger 0; the wheel pinches.
+// world deltas, pinch). The mouse is finger 0; the wheel's notches and
+// pointer are reported for the controllers to zoom by.
 #pragma once
 #include <vector>
 
@@ -45,7 +46,6 @@ public:
     static constexpr float TapSeconds = 0.25f;
     // A finger that moves farther than this share of the screen height is a drag, not a tap.
     static constexpr float TapTravel = 0.02f;
-    static constexpr float WheelPinchStep = 0.1f;  // ratio change per wheel notch
 
     // Brings the fingers up to this frame's touches; `scene` answers "over the UI".
     void Update(const Input& input, double now, const UiScene& scene, Vec2 screen);
@@ -53,7 +53,9 @@ public:
     const std::vector<Finger>& All() const { return fingers; }
     // The fingers passing the filter, into `out` (cleared first).
     void Get(const FingerFilter& filter, std::vector<const Finger*>& out) const;
+    // Wheel notches this frame (positive: zoom in) and where the pointer was.
     float WheelDelta() const { return wheel; }
+    Vec2 WheelPosition() const { return wheelPosition; }
 
     static Vec2 ScreenCenter(const std::vector<const Finger*>& fingers);
     static Vec2 LastScreenCenter(const std::vector<const Finger*>& fingers);
@@ -63,9 +65,9 @@ public:
     static Vec3 ScreenToWorldOnPlane(const Camera& camera, Vec2 screen, float planeZ = 0);
     // Spread now over spread last frame (> 1: fingers moving apart).
     static float PinchScale(const std::vector<const Finger*>& fingers);
-    // Last spread over spread now, times the wheel's steps when wheelSensitivity
-    // is not 0 (< 1 for zooming in): multiply an orthographic size by it.
-    float PinchRatio(const std::vector<const Finger*>& fingers, float wheelSensitivity = 0) const;
+    // Last spread over spread now (< 1 for zooming in): multiply an
+    // orthographic size by it.
+    static float PinchRatio(const std::vector<const Finger*>& fingers);
     // The share of a remaining movement to apply this frame: 1 for a negative
     // dampening (no smoothing), else 1 - e^(-dampening x seconds), within 0..1.
     static float DampenFactor(float dampening, float seconds);
@@ -73,6 +75,7 @@ public:
 private:
     std::vector<Finger> fingers;  // by index; lifted fingers stay one frame
     float wheel = 0;
+    Vec2 wheelPosition;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "explore/ExploreManager.h"
 #include "frame/kits/AtlasComponent.h"
+#include "frame/kits/BackKey.h"
 #include "frame/kits/CountManager.h"
 #include "frame/player/GameManager.h"
 #include "frame/startup/LoadForm.h"
@@ -223,6 +224,7 @@ void FirstSceneTypes::Register(Engine::Application& app, std::shared_ptr<Compone
     auto& types = app.Types();
     types.Register("Game", [&app, registry] { return std::make_unique<TovFramework::Game>(app, *registry); });
     types.Register("Mossvale", [registry] { return std::make_unique<Mossvale>(*registry); });
+    types.Register<BackKey>("BackKey");
     types.Register<SplashView>("SplashView");
     types.Register<ProgreeView>("ProgreeView");
     types.Register<LoadForm>("LoadForm");
