@@ -11,6 +11,7 @@
 #include "frame/startup/ProcedureActivity.h"
 #include "frame/startup/ProcedureExplore.h"
 #include "frame/startup/ProcedureMain.h"
+#include "frame/player/SaveKeys.h"
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
@@ -88,6 +89,29 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     EXPECT_TRUE(Script(BoardIntact));
     EXPECT_TRUE(Script("wait-until form-open 104 == false within 2\nexpect object-exists \"Main/Main Camera\"\n"
                        "expect form-open 100"));
+}
+
+// A pause on a side map writes the board but never the side map's camera
+// as the island's: the island's own camera is gone with its scene.
+TEST_F(SceneChange, APauseOnASideMapKeepsTheIslandsCamera) {
+    BootToIsland(SideMaps());
+    TovFramework::Game::OnApplicationPause(true);
+    TovFramework::Game::OnApplicationPause(false);
+    const float islandX = Mossvale::UserInfo::CurMapInfo().CameraX;
+    const float islandY = Mossvale::UserInfo::CurMapInfo().CameraY;
+    Main().GoExplore(1);
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureExplore within 5\n"
+                       "expect object-exists \"Main/Main Camera\" == false\n"
+                       "expect object-exists \"Explore/Main Camera\""));
+    TovFramework::Game::OnApplicationPause(true);
+    TovFramework::Game::OnApplicationPause(false);
+    TovFramework::SettingComponent disk(std::make_unique<Mossvale::TovSettingHelper>(root / "save"));
+    disk.Load();
+    auto map = disk.GetObject<Mossvale::MapInfo>(Mossvale::SaveKeys::MapInfo);
+    ASSERT_TRUE(map);
+    EXPECT_FLOAT_EQ(map->CameraX, islandX);
+    EXPECT_FLOAT_EQ(map->CameraY, islandY);
+    EXPECT_NE(map->CameraX, 100.0f);
 }
 
 TEST_F(SceneChange, BothRequestsInOneFrameTheActivityIsEnteredAndLeft) {

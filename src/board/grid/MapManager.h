@@ -91,7 +91,8 @@ public:
         const Engine::WallClock* clock = nullptr;
         // Whether the main island's procedure runs; taps on locked pieces act only then.
         std::function<bool()> inMainProcedure;
-        // The board camera's position, when there is a camera.
+        // The island camera's position (the input manager's), when the
+        // island's scene and so its camera are there.
         std::function<std::optional<Engine::Vec3>()> cameraPosition;
         // Adds the board's handler to the application's pause event.
         std::function<void(PauseHandler)> addPauseHandler;

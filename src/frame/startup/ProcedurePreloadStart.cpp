@@ -78,10 +78,12 @@ void LinkBoard(Engine::Application& app) {
     links.countManager = Managers::CountManager;
     links.clock = &app.Clock();
     links.inMainProcedure = [] { return Game::Procedure && Game::Procedure->IsCurrent<ProcedureMain>(); };
-    links.cameraPosition = [&app]() -> std::optional<Engine::Vec3> {
-        auto* camera = Engine::Camera::Main(app.GetWorld());
-        if (!camera) return std::nullopt;
-        return camera->GetTransform().Position();
+    // The island's own camera, which the input manager holds only while the
+    // island's scene is loaded: a side map's camera is never the island's.
+    links.cameraPosition = []() -> std::optional<Engine::Vec3> {
+        const InputManager* input = Managers::InputManager;
+        if (!input || !input->mCamera) return std::nullopt;
+        return input->mCamera->GetTransform().Position();
     };
     links.addPauseHandler = AddPauseHandler;
     links.taskManager = Managers::TaskManager;
