@@ -1,6 +1,16 @@
 // A new player's first start: the fresh wallet, and the island written as
 // finished-tutorial state, so the next launch builds the board from the save.
+#include <fstream>
+
 #include "StartupFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "frame/kits/UGuiForm.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/startup/ProcedureMain.h"
+#include "tov/core/Game.h"
+#include "tov/data/LocalizationManager.h"
+#include "tov/ui/UIManager.h"
 #include "board/pieces/BoxInfo.h"
 #include "board/grid/MapManager.h"
 #include "frame/player/SaveKeys.h"
@@ -38,6 +48,30 @@ TEST_F(NewPlayerTest, TheFirstStartEndsWithTheIslandSavedAsFinishedTutorial) {
     ASSERT_NE(Mossvale::Mossvale::MapManager, nullptr);
     EXPECT_FALSE(board->Boxs.empty());
     EXPECT_EQ(board->Boxs.size(), Mossvale::Mossvale::MapManager->BoxDatas().size());
+}
+
+// A save that neither the settings file nor its backup can give back: the
+// new game says so once, in the player's language, and keeps what was there.
+TEST_F(NewPlayerTest, ASaveNeitherFileCanGiveBackIsToldOnceAndKeptAside) {
+    Mossvale::TovSettingHelper disk(root / "save");
+    disk.SetString("UserInfo.User", "{\"GuideStep\":99,\"Gold\":4000}");
+    ASSERT_TRUE(disk.Save());
+    {
+        std::fstream file(root / "save" / "TovFrameworkSetting.dat", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(0);
+        file.write("XYZ", 3);  // no longer a settings file
+    }
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until form-open 105 within 1"));
+    auto* toast = Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::TipForm);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetGameObject().Find("Bg/TipText")->GetComponent<Engine::Text>()->GetText(),
+              TovFramework::Game::Localization->GetString(Mossvale::ProcedureMain::SaveUnreadableKey));
+    EXPECT_NE(TovFramework::Game::Localization->GetString(Mossvale::ProcedureMain::SaveUnreadableKey),
+              Mossvale::ProcedureMain::SaveUnreadableKey);
+    EXPECT_TRUE(std::filesystem::exists(root / "save" / "TovFrameworkSetting.dat.bad"));
+    EXPECT_TRUE(Script("wait-until form-open 105 == false within 5\nwait 3\nexpect form-open 105 == false"));
 }
 
 }  // namespace

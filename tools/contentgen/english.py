@@ -178,6 +178,7 @@ UI = {
     # Toasts and messages.
     "NoSpace": "Not enough space! Make some room first.",
     "SceneLoadFail": "That place could not be reached. Back to your island!",
+    "SaveUnreadable": "Your save could not be read. It has been kept aside.",
     "Magic wand is not enough!": "Not enough magic wands!",
     "Energy is not enough!": "Not enough energy!",
     "Diamond is not enough!": "Not enough diamonds!",

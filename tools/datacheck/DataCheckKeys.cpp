@@ -13,7 +13,7 @@ const char* const kCodeKeys[] = {
     "Unlock at level", "AdsPlayFail", "AdsIsNotReady", "Coming soon", "Redeem code is incorrect",
     "Unable to connect to the server.", "This resource cannot be removed.",
     "Are you sure you want to remove it permanently?", "You are signed in with Google.", "Need golden ticket",
-    "Unlocked on December 18",
+    "Unlocked on December 18", "SceneLoadFail", "SaveUnreadable",
     // Labels.
     "Free", "Find", "Claim", "Claimed", "Collect", "Collected", "Ok", "No", "Finish", "Sell", "Remove", "Build",
     "Harvest now", "Locked", "Invite", "Offer", "Reward", "Decorate", "Key", "Gold", "Diamond", "Energy", "Candy",

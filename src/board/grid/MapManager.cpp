@@ -26,6 +26,7 @@
 #include "frame/tables/DRWitch.h"
 #include "frame/kits/EntityExtension.h"
 #include "frame/tables/GameConstant.h"
+#include "frame/player/SaveKeys.h"
 #include "frame/player/UserInfo.h"
 #include "services/NetworkManager.h"
 #include "tov/data/DataTableManager.h"
@@ -192,11 +193,15 @@ void MapManager::Init() {
     BuildTiles(openLimit, guide ? 2 : unlockTile + 1);
 
     BoxInfo& boxInfo = UserInfo::CurBoxInfo();
+    const bool lost = !guide && UserInfo::Lost(SaveKeys::BoxInfo);
     if (guide) boxInfo.Boxs = mapLevels[1];  // inside the tutorial the board always starts from the layout
-    for (const BoxAttr& attr : boxInfo.Boxs) {
-        if (!Loadable(attr, guide ? "layout" : "saved")) continue;
-        if (auto data = CreateBoxData(attr, false, BoxData::ShowOnTile)) ShowBox(data);
+    if (lost) {
+        boxInfo.Boxs = RebuildFromLayout();
+        Engine::Log::Warning("The saved board could be read from neither settings file; rebuilt from the layout for " +
+                             std::to_string(UserInfo::CurMapInfo().UnlockTile) + " open area(s).");
     }
+    LoadBoxs(boxInfo.Boxs, guide ? "layout" : "saved");
+    if (lost) SaveBoxInfo();
     ShowWitch();
     ReflashPlaceAttack();
     Wui().ShowLocationPanel();
@@ -264,7 +269,7 @@ void MapManager::ShowArrowPanel(BoxEntity& box, Engine::Vec3 offset, float secon
     Wui().ShowArrowPanel(box, offset, seconds);
 }
 
-bool MapManager::Loadable(const BoxAttr& attr, const char* source) {
+bool MapManager::Loadable(const BoxAttr& attr, const char* source, const char* outcome) {
     std::string problem;
     if (!Contains(attr.Row, attr.Col)) {
         problem = "stands outside the board";
@@ -275,8 +280,9 @@ bool MapManager::Loadable(const BoxAttr& attr, const char* source) {
     } else {
         return true;
     }
-    Engine::Log::Error(std::string("Dropped the ") + source + " piece " + std::to_string(attr.BoxId) + " at " +
-                       std::to_string(attr.Row) + "," + std::to_string(attr.Col) + ": it " + problem + ".");
+    Engine::Log::Error(std::string("The ") + source + " piece " + std::to_string(attr.BoxId) + " at " +
+                       std::to_string(attr.Row) + "," + std::to_string(attr.Col) + " " + problem + "; " + outcome +
+                       ".");
     return false;
 }
 
@@ -536,6 +542,7 @@ void MapManager::SaveBoxInfo() {
     for (const auto& data : boxDatas) {
         if (!data->Temporary) boxs.push_back(data->BoxAttrInfo());
     }
+    boxs.insert(boxs.end(), keptBoxs.begin(), keptBoxs.end());
     UserInfo::SaveBoxInfo();
 }
 

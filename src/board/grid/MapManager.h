@@ -271,16 +271,34 @@ public:
     const std::vector<std::shared_ptr<BoxData>>& BoxDatas() const { return boxDatas; }
     const std::map<int, std::vector<BoxAttr>>& MapLevels() const { return mapLevels; }
     const std::map<int, std::vector<CloudPlace>>& Clouds() const { return cloudEntity; }
+    // Saved pieces the board cannot show (no Box row, no outline, off the
+    // grid, no free place): kept in the save as they were, on no tile.
+    const std::vector<BoxAttr>& KeptBoxs() const { return keptBoxs; }
     int WitchStage() const { return witchStage; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    // A saved or layout piece that cannot stand on this board is dropped
-    // with one log line naming it.
-    bool Loadable(const BoxAttr& attr, const char* source);
+    // Whether a saved or layout piece can stand on this board; one that
+    // cannot is logged once, naming it and `outcome` (what is done instead).
+    bool Loadable(const BoxAttr& attr, const char* source, const char* outcome = "it is left out");
     void BuildTiles(int openLimit, int nextArea);
+    // Loading the saved board (MapManagerLoad.cpp): the pieces that stand
+    // where they were saved, and those that must move off a shared place.
+    struct LoadPlan {
+        std::vector<BoxAttr> standing;
+        std::vector<BoxAttr> movers;
+    };
+    void LoadBoxs(const std::vector<BoxAttr>& boxs, const char* source);
+    LoadPlan PlanLoad(const std::vector<BoxAttr>& boxs, const char* source);
+    // Creates and shows the piece, holding every tile of its place in `reserved`.
+    void StandPiece(const BoxAttr& attr, const char* source, std::vector<MapTile*>& reserved);
+    std::vector<BoxAttr> RebuildFromLayout();
+    bool IsFourKind(int id) const;
+    bool MovableKind(int id) const;
+    // The tiles a piece of that record stands on: its own, or its 2 x 2 place.
+    std::vector<MapTile*> Footprint(const BoxAttr& attr);
     void ShowWitch();
     void ShowEntity(const std::shared_ptr<BoxData>& data);
     // Removes every shown piece that `match` picks, scanning rows then columns.
@@ -292,6 +310,7 @@ private:
     std::optional<LevelInfo> levelInfo;
     std::map<int, BoxColliderAttr> colliderInfo;
     std::vector<std::shared_ptr<BoxData>> boxDatas;
+    std::vector<BoxAttr> keptBoxs;
     std::map<int, std::vector<BoxAttr>> mapLevels;
     std::map<int, std::vector<CloudPlace>> cloudEntity;
     std::map<int, std::shared_ptr<BoxData>> starPalace;

@@ -1,6 +1,7 @@
 #include "frame/player/UserInfo.h"
 
 #include <optional>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "frame/player/SaveKeys.h"
@@ -30,6 +31,7 @@ struct Store {
     int playTime = 0;
     bool boughtNoAds = false;
     std::function<void(int)> animalUnlockReport;
+    std::set<std::string> lost;  // records damaged in both files, started anew by the last Init
 };
 
 Store& Current() {
@@ -52,10 +54,17 @@ public:
         auto it = pairs->find(key);
         return it == pairs->end() ? std::nullopt : std::optional<std::string>(it->second);
     }
+    // The backup's damaged copy is kept beside it before a started game refreshes it.
+    void KeepAside(const std::string& key) {
+        if (keptAside || !helper) return;
+        keptAside = true;
+        helper->KeepBackupAside("its record '" + key + "' is damaged too");
+    }
 
 private:
     const TovSettingHelper* helper;
     bool read = false;
+    bool keptAside = false;
     std::optional<SettingMap> pairs;
 };
 
@@ -73,9 +82,11 @@ T LoadRecord(SettingComponent& setting, const char* key, BackupPairs& backup) {
             setting.SetString(key, *text);
             return std::move(fromBackup.value);
         }
+        backup.KeepAside(key);
     }
     Log::Warning(std::string("save record '") + key + "' is damaged (" + read.error + "); starting a new record");
     setting.RemoveSetting(key);
+    Current().lost.insert(key);
     return T{};
 }
 
@@ -127,6 +138,7 @@ void WriteNumber(const char* key, int value) {
 void UserInfo::Init(SettingComponent& setting) {
     Store& store = Current();
     store.setting = &setting;
+    store.lost.clear();
     BackupPairs backup(setting);
     AllData& c = store.current;
     *c.User = LoadRecord<UserData>(setting, SaveKeys::User, backup);
@@ -163,6 +175,7 @@ MapData& UserInfo::CurEventMapInfo() { return *Current().current.Event; }
 bool UserInfo::IsCommented() { return Current().isCommented; }
 int UserInfo::PlayTime() { return Current().playTime; }
 bool UserInfo::BoughtNoAds() { return Current().boughtNoAds; }
+bool UserInfo::Lost(const std::string& key) { return Current().lost.contains(key); }
 
 void UserInfo::SaveUser() { Write(SaveKeys::User, CurUser(), true); }
 

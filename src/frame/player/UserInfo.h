@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "frame/player/AllData.h"
@@ -39,6 +40,9 @@ public:
     static bool IsCommented();
     static int PlayTime();
     static bool BoughtNoAds();
+    // The record under `key` could be read from neither settings file at the
+    // last Init and was started anew (its damaged copies are kept aside).
+    static bool Lost(const std::string& key);
 
     static void SaveUser();
     static void Comment();

@@ -4,11 +4,13 @@
 #include "board/panels/WuiManager.h"
 #include "engine/core/Log.h"
 #include "frame/player/GameManager.h"
+#include "frame/player/TovSettingHelper.h"
 #include "frame/startup/PrecedureChangeScene.h"
 #include "frame/kits/UGuiForm.h"
 #include "frame/kits/UIExtension.h"
 #include "tov/core/Game.h"
 #include "tov/core/ProcedureManager.h"
+#include "tov/platform/SettingComponent.h"
 #include "frame/startup/Mossvale.h"
 
 namespace Mossvale {
@@ -22,6 +24,11 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
         if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
         if (input) input->SetCanTouch(true);
         if (Mossvale::GameManager) Mossvale::GameManager->GameStart();
+        auto* setting = TovFramework::Game::Setting;
+        const auto* helper = setting ? dynamic_cast<const TovSettingHelper*>(setting->Helper()) : nullptr;
+        if (helper && helper->SaveLost() && TovFramework::Game::UI) {
+            UIExtension::OpenTipForm(*TovFramework::Game::UI, SaveUnreadableKey);
+        }
         return;
     }
     if (input) {

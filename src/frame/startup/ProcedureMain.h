@@ -12,6 +12,10 @@ namespace Mossvale {
 
 class ProcedureMain : public TovFramework::ProcedureBase {
 public:
+    // The toast shown once when the save could be read from neither
+    // settings file (what was there is kept aside).
+    static constexpr const char* SaveUnreadableKey = "SaveUnreadable";
+
     // Requests, taken at the next frame step; the activity wins when both wait.
     void GoActivity(int id) { activityId = id; }
     void GoExplore(int index) { exploreIndex = index; }

@@ -78,31 +78,59 @@ TEST_F(MapManagerTest, SpecialLandCloudsFollowTheOpenAreasAndPurchases) {
     }
 }
 
-TEST_F(MapManagerTest, SavedPiecesThatCannotStandAreDroppedWithOneLineEach) {
+// Pieces the board cannot show take no tile and are logged once, but stay
+// in the save exactly as they were.
+TEST_F(MapManagerTest, SavedPiecesThatCannotStandAreKeptInTheSaveWithOneLineEach) {
     UserInfo::CurMapInfo().UnlockTile = 3;
-    UserInfo::CurBoxInfo().Boxs = {
+    const std::vector<BoxAttr> unshown{
         {71, 3, 1401, 0, 0, 0},   // row past the grid
         {5, -1, 1401, 0, 0, 0},   // column before it
         {5, 30, 1401, 0, 0, 0},   // column past it
         {5, 5, 0, 0, 0, 0},       // no piece id
-        {5, 6, 99999, 0, 0, 0},   // no Box row
+        {5, 6, 99999, 2, 1, 5},   // no Box row
         {5, 7, 77777, 0, 0, 0},   // no outline
-        {5, 8, 1402, 0, 3, 0},    // fine
     };
+    UserInfo::CurBoxInfo().Boxs = unshown;
+    UserInfo::CurBoxInfo().Boxs.push_back({5, 8, 1402, 0, 3, 0});  // fine
     LogCapture log;
     auto& board = Build();
     EXPECT_EQ(Records(board), (std::vector<BoxAttr>{{5, 8, 1402, 0, 3, 0}}));
+    EXPECT_EQ(board.KeptBoxs(), unshown);
+    EXPECT_EQ(board.TileByRC(5, 6)->TempBoxData, nullptr);
     auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_NE(lines[0].find("1401 at 71,3"), std::string::npos) << lines[0];
     EXPECT_NE(lines[4].find("no Box row"), std::string::npos) << lines[4];
     EXPECT_NE(lines[5].find("no outline"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[5].find("kept in the save"), std::string::npos) << lines[5];
 
+    board.SaveBoxInfo();
     board.SaveBoxInfo();
     auto reopened = Reopen();
     auto written = reopened->GetObject<Mossvale::BoxInfo>(Mossvale::SaveKeys::BoxInfo);
     ASSERT_TRUE(written);
-    EXPECT_EQ(written->Boxs.size(), 1u);
+    std::vector<BoxAttr> all{{5, 8, 1402, 0, 3, 0}};
+    all.insert(all.end(), unshown.begin(), unshown.end());
+    EXPECT_EQ(written->Boxs, all);
+}
+
+// A later data set that knows the piece again brings it back as it was.
+TEST_F(MapManagerTest, AKeptPieceComesBackWithDataThatKnowsIt) {
+    UserInfo::CurMapInfo().UnlockTile = 3;
+    UserInfo::CurBoxInfo().Boxs = {{5, 6, 99999, 2, 1, 0}, {5, 8, 1402, 0, 3, 0}};
+    Build().SaveBoxInfo();  // the first board write after such a load
+
+    store = Reopen();
+    UserInfo::Init(*store);
+    std::vector<std::unique_ptr<TovFramework::DataRowBase>> rows;
+    rows.push_back(BoardTest::MakeRow(1402, BoxType::Resource));
+    rows.push_back(BoardTest::MakeRow(99999, BoxType::Resource));
+    std::int32_t duplicate = 0;
+    ASSERT_TRUE(table.SetRows(std::move(rows), duplicate));
+    outlines.BoxColliders.push_back({99999, {{-0.5f, 0}, {0, 0.5f}, {0.5f, 0}}});
+    auto& later = Build();
+    EXPECT_EQ(Records(later), (std::vector<BoxAttr>{{5, 8, 1402, 0, 3, 0}, {5, 6, 99999, 2, 1, 0}}));
+    EXPECT_TRUE(later.KeptBoxs().empty());
 }
 
 TEST_F(MapManagerTest, FactoryPreparesNewPlantsBuildingsAndBundleResources) {
