@@ -69,7 +69,6 @@ KindsFixture::KindsFixture() : KitFixture(true) {
     Mossvale::GameManager::Links walletLinks;
     walletLinks.clock = &app->Clock();
     walletLinks.events = events;
-    walletLinks.setting = store.get();
     walletLinks.taskManager = &tasks;
     walletLinks.analytics = &analytics;
     walletLinks.ui = &forms;

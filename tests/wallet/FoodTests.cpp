@@ -101,7 +101,6 @@ TEST_F(FoodTest, ANewGameEmptiesTheStockAndStartsTheTutorialWhileAFinishedOnePla
     Mossvale::GameManager::Links links;
     links.clock = clock;
     links.events = events;
-    links.setting = setting;
     links.guideManager = &guide;
     links.inputManager = &camera;
     wallet->SetLinks(links);

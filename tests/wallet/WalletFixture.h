@@ -178,7 +178,6 @@ protected:
         Mossvale::GameManager::Links links;
         links.clock = clock;
         links.events = events;
-        links.setting = setting;
         links.countManager = countManager;
         links.time = timeComponent;
         links.levelTable = levels.get();

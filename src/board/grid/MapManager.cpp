@@ -26,6 +26,7 @@
 #include "frame/tables/DRWitch.h"
 #include "frame/kits/EntityExtension.h"
 #include "frame/tables/GameConstant.h"
+#include "frame/player/SaveBatch.h"
 #include "frame/player/SaveKeys.h"
 #include "frame/player/UserInfo.h"
 #include "services/NetworkManager.h"
@@ -534,6 +535,12 @@ std::shared_ptr<BoxData> MapManager::GetAttackData() const {
         if (data->Type() == BoxType::Attack) return data;
     }
     return nullptr;
+}
+
+void MapManager::SaveWithBoard(const std::function<void()>& change) {
+    SaveBatch together;
+    change();
+    SaveBoxInfo();
 }
 
 void MapManager::SaveBoxInfo() {

@@ -263,6 +263,12 @@ public:
     const std::vector<Engine::GameObject*>& ActivityObjects() const { return activityObject; }
 
     // Saving.
+    // What pays, charges or removes pieces goes through here: `change` runs
+    // (taking or landing pieces, paying into or charging the wallet, the
+    // food stock, the witch), then the board is written, and the settings
+    // file takes all of it in one write. A kill therefore never finds a
+    // piece paid for and still standing, nor a charge without its work.
+    void SaveWithBoard(const std::function<void()>& change);
     void SaveBoxInfo();
     void SaveMap();
     void Game_PauseEvent(bool paused, float seconds);

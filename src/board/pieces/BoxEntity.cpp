@@ -126,10 +126,13 @@ void BoxEntity::StartCutPlant() {
         return;
     }
     if (!wallet->EnergyEnough(needEnergy, true, true)) return;
-    wallet->ChangeEnergy(-needEnergy, true);
-    wallet->UseWork();
-    if (board->Clock()) boxData->SetTime(TovFramework::TimeUtility::SecLater(*board->Clock(), cutTime));
-    ShowCountPanel(cutTime);
+    // The energy is written with the work it pays for.
+    board->SaveWithBoard([&] {
+        wallet->ChangeEnergy(-needEnergy, true);
+        wallet->UseWork();
+        if (board->Clock()) boxData->SetTime(TovFramework::TimeUtility::SecLater(*board->Clock(), cutTime));
+        ShowCountPanel(cutTime);
+    });
     board->Wui().HideBaseCut();
 }
 

@@ -45,10 +45,15 @@ void FoodBoxEntity::Click() {
     const int id = BoxId();
     const std::string sprite = boxData->Image();
     const Engine::Vec3 from = GetTransform().Position();
-    map.RemoveBox(this);
-    wallet->AddFood(id, 1);
-    map.Tasks().AddTaskNum(static_cast<int>(DayTaskType::CollectFood), 1);
-    map.Tasks().MainTaskDone(static_cast<int>(MainTaskType::GetFood), id, 1);
+    // The stock is written with the board at once: the wait that other food
+    // gains have would otherwise leave the food unsaved with the piece gone.
+    map.SaveWithBoard([&] {
+        map.RemoveBox(this);
+        wallet->AddFood(id, 1);
+        wallet->SaveFood();
+        map.Tasks().AddTaskNum(static_cast<int>(DayTaskType::CollectFood), 1);
+        map.Tasks().MainTaskDone(static_cast<int>(MainTaskType::GetFood), id, 1);
+    });
     FlyToStore(map, from, sprite);
 }
 

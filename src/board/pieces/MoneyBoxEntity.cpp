@@ -38,10 +38,13 @@ void MoneyBoxEntity::Click() {
     const int index = boxData->Index();
     const int amount = Amount(index, boxData->Level());
     const Engine::Vec3 from = GetTransform().Position();
-    board->RemoveBox(this);
-    if (amount <= 0) return;
     const RewardType kind = index == DiamondSeries ? RewardType::Diamond : RewardType::Gold;
-    wallet->AddReward(static_cast<int>(kind), amount, from, true, false, PieceSource);
+    // The piece is gone once removed: only what was read before is used after.
+    MapManager& map = *board;
+    map.SaveWithBoard([&] {
+        map.RemoveBox(this);
+        if (amount > 0) wallet->AddReward(static_cast<int>(kind), amount, from, true, false, PieceSource);
+    });
 }
 
 void MoneyBoxEntity::LongPress() {

@@ -18,8 +18,10 @@ void PieceSale::Sell(BoxEntity& piece, MapManager& board) {
     board.Wui().HideBaseCut();
     const int price = piece.RemovePrice();
     const Engine::Vec3 from = piece.GetTransform().Position();
-    board.RemoveBox(&piece);
-    wallet->AddReward(static_cast<int>(RewardType::Gold), price, from, true, false, SaleSource);
+    board.SaveWithBoard([&] {
+        board.RemoveBox(&piece);
+        wallet->AddReward(static_cast<int>(RewardType::Gold), price, from, true, false, SaleSource);
+    });
 }
 
 }  // namespace Mossvale

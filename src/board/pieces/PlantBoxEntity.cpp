@@ -163,7 +163,8 @@ void PlantBoxEntity::Click() {
         case BoxStatus::CutDone:
             if (board->ShowRewards(*this)) {
                 HideInfoPanel();
-                board->RemoveBox(this);
+                MapManager& map = *board;
+                map.SaveWithBoard([&] { map.RemoveBox(this); });
             }
             break;
         case BoxStatus::PlantWait: ShowPlantPanel(); break;

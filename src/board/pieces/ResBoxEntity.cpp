@@ -193,20 +193,23 @@ void ResBoxEntity::StartCut() {
     }
     const int energy = NeedEnergy();
     if (!wallet->EnergyEnough(energy, true, true)) return;
-    wallet->ChangeEnergy(-energy, true);
-    wallet->UseWork();
-    const bool finalCut = boxData->LeftCut() == 1;
-    const int seconds = finalCut ? NeedTime() : CutAnimSeconds;
-    if (board->Clock()) boxData->SetTime(TovFramework::TimeUtility::SecLater(*board->Clock(), seconds));
-    if (finalCut) {
-        ShowCountPanel(seconds);
-    } else if (CountManager* counts = board->Counts()) {
-        countDown = counts->CreateCount(seconds);
-        countDown->DoneAction = [this] { AnimDoneAction(); };
-        boxStatus = BoxStatus::CutAnim;
-    }
-    ShowCutEffect();
-    if (boxData->LeftCut() > 0) boxData->CutOne();
+    // The energy is written with the cut it pays for.
+    board->SaveWithBoard([&] {
+        wallet->ChangeEnergy(-energy, true);
+        wallet->UseWork();
+        const bool finalCut = boxData->LeftCut() == 1;
+        const int seconds = finalCut ? NeedTime() : CutAnimSeconds;
+        if (board->Clock()) boxData->SetTime(TovFramework::TimeUtility::SecLater(*board->Clock(), seconds));
+        if (finalCut) {
+            ShowCountPanel(seconds);
+        } else if (CountManager* counts = board->Counts()) {
+            countDown = counts->CreateCount(seconds);
+            countDown->DoneAction = [this] { AnimDoneAction(); };
+            boxStatus = BoxStatus::CutAnim;
+        }
+        ShowCutEffect();
+        if (boxData->LeftCut() > 0) boxData->CutOne();
+    });
     board->Wui().HideBaseCut();
 }
 
@@ -238,10 +241,12 @@ void ResBoxEntity::ShowRewards() {
     if (boxData->LeftCut() != 0) {
         if (!board->ShowRewards(*this)) return;
         HideInfoPanel();
-        boxData->SetTime(BoxData::WaitNextCut);
         const int exp = Exp();
+        board->SaveWithBoard([&] {
+            boxData->SetTime(BoxData::WaitNextCut);
+            if (wallet) wallet->AddReward(static_cast<int>(RewardType::Exp), exp, at, true, false, 0);
+        });
         ShowProgressPanel();
-        if (wallet) wallet->AddReward(static_cast<int>(RewardType::Exp), exp, at, true, false, 0);
         return;
     }
     // The resource is gone once removed: only what was read before is used after.
@@ -251,12 +256,14 @@ void ResBoxEntity::ShowRewards() {
     const int task = SeriesBase(*boxData) + 401;
     const int exp = Exp();
     MapManager& island = *board;
-    island.RemoveBox(this);
-    island.UnlockTile(row, col);
-    island.ShowBox(chest, row, col, BoxData::ShowOnTile);
-    island.Tasks().MainTaskDone(static_cast<int>(MainTaskType::CutRes), task, 1);
-    island.Badges().BadgeDone(static_cast<int>(BadgeType::Cut), 1);
-    if (wallet) wallet->AddReward(static_cast<int>(RewardType::Exp), exp, at, true, false, 0);
+    island.SaveWithBoard([&] {
+        island.RemoveBox(this);
+        island.UnlockTile(row, col);
+        island.ShowBox(chest, row, col, BoxData::ShowOnTile);
+        island.Tasks().MainTaskDone(static_cast<int>(MainTaskType::CutRes), task, 1);
+        island.Badges().BadgeDone(static_cast<int>(BadgeType::Cut), 1);
+        if (wallet) wallet->AddReward(static_cast<int>(RewardType::Exp), exp, at, true, false, 0);
+    });
 }
 
 void ResBoxEntity::GetReward(std::vector<int>& rewards) {

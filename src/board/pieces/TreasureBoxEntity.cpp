@@ -82,11 +82,13 @@ void TreasureBoxEntity::Click() {
     const int level = boxData->Level();
     const int row = Row();
     const int col = Col();
-    map.RemoveBox(this);
-    map.Tasks().AddTaskNum(static_cast<int>(DayTaskType::OpenChest), 1);
-    map.Tasks().MainTaskDone(static_cast<int>(MainTaskType::OpenBox), TaskId, 1);
-    map.Badges().BadgeDone(static_cast<int>(BadgeType::OpenBox), 1);
-    if (level == BubbleLevel) map.ShowRewardBox(BubbleId, row, col);
+    map.SaveWithBoard([&] {
+        map.RemoveBox(this);
+        map.Tasks().AddTaskNum(static_cast<int>(DayTaskType::OpenChest), 1);
+        map.Tasks().MainTaskDone(static_cast<int>(MainTaskType::OpenBox), TaskId, 1);
+        map.Badges().BadgeDone(static_cast<int>(BadgeType::OpenBox), 1);
+        if (level == BubbleLevel) map.ShowRewardBox(BubbleId, row, col);
+    });
 }
 
 void TreasureBoxEntity::LongPress() {

@@ -100,10 +100,14 @@ void AttackBoxEntity::Click() {
     Engine::Tweens::Move(GetTransform(), target, FlySeconds)->OnComplete([this, damage] { Hit(damage); });
 }
 
+// The hit on the witch is written with the ball gone from the board.
 void AttackBoxEntity::Hit(int damage) {
     flying = false;
-    if (WitchEntity* witch = board->GetWitchEntity()) witch->Attacked(damage);
-    board->RemoveBox(this);
+    MapManager& map = *board;
+    map.SaveWithBoard([&] {
+        if (WitchEntity* witch = map.GetWitchEntity()) witch->Attacked(damage);
+        map.RemoveBox(this);
+    });
 }
 
 void AttackBoxEntity::RemoveAction() {

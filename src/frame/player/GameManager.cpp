@@ -20,7 +20,6 @@
 #include "store/GoldEffectArgs.h"
 #include "tov/core/EventPool.h"
 #include "tov/core/Game.h"
-#include "tov/platform/SettingComponent.h"
 #include "tov/platform/TimeComponent.h"
 #include "tov/platform/TimeUtility.h"
 
@@ -39,12 +38,10 @@ int Day(DayTaskType type) { return static_cast<int>(type); }
 
 }  // namespace
 
-// The framework's event pool and settings store come from the registry
-// when they are not given.
+// The framework's event pool comes from the registry when it is not given.
 void GameManager::SetLinks(Links newLinks) {
     links = std::move(newLinks);
     if (!links.events) links.events = TovFramework::Game::Event;
-    if (!links.setting) links.setting = TovFramework::Game::Setting;
 }
 
 std::int64_t GameManager::Now() const {

@@ -39,7 +39,6 @@ namespace Engine {
 class WallClock;
 }
 namespace TovFramework {
-class SettingComponent;
 class TimeComponent;
 }  // namespace TovFramework
 
@@ -59,13 +58,13 @@ class GameManager : public Engine::Component {
 public:
     using PauseHandler = std::function<void(bool paused, float seconds)>;
 
-    // What the wallet stands on. The clock, event pool, settings store and
-    // countdowns are needed; a neighbour left empty is answered by its
-    // interface's base, which does the least its callers rely on.
+    // What the wallet stands on. The clock, event pool and countdowns are
+    // needed (the records are written through the save store, UserInfo); a
+    // neighbour left empty is answered by its interface's base, which does
+    // the least its callers rely on.
     struct Links {
         const Engine::WallClock* clock = nullptr;
         TovFramework::EventPool* events = nullptr;
-        TovFramework::SettingComponent* setting = nullptr;
         CountManager* countManager = nullptr;
         TovFramework::TimeComponent* time = nullptr;  // the level-up delay; this component's own when empty
         const TovFramework::DataTable<DRLevel>* levelTable = nullptr;

@@ -8,7 +8,6 @@
 #include "frame/player/UserInfo.h"
 #include "frame/player/WorkChangeEventArgs.h"
 #include "progression/DayTaskType.h"
-#include "tov/platform/SettingComponent.h"
 
 namespace Mossvale {
 namespace {
@@ -71,7 +70,7 @@ FoodAttr GameManager::GetFood(int id) const {
 void GameManager::SaveFood() {
     save = false;
     time = 0;
-    if (links.setting) links.setting->Save();
+    UserInfo::Flush();
 }
 
 // ---- Workers ----

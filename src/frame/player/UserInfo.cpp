@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "frame/player/SaveBatch.h"
 #include "frame/player/SaveKeys.h"
 #include "frame/player/SettingText.h"
 #include "frame/player/TovSettingHelper.h"
@@ -32,6 +33,8 @@ struct Store {
     bool boughtNoAds = false;
     std::function<void(int)> animalUnlockReport;
     std::set<std::string> lost;  // records damaged in both files, started anew by the last Init
+    int batches = 0;             // open SaveBatch scopes
+    bool flushHeld = false;      // a flush was asked for inside them
 };
 
 Store& Current() {
@@ -115,19 +118,28 @@ SettingComponent* Setting() {
     return setting;
 }
 
+void FlushNow(SettingComponent& setting) {
+    Store& store = Current();
+    if (store.batches > 0) {
+        store.flushHeld = true;
+        return;
+    }
+    setting.Save();
+}
+
 template <class T>
 void Write(const char* key, const T& record, bool flush) {
     auto* setting = Setting();
     if (!setting) return;
     setting->SetObject(key, record);
-    if (flush) setting->Save();
+    if (flush) FlushNow(*setting);
 }
 
 void WriteNumber(const char* key, int value) {
     auto* setting = Setting();
     if (!setting) return;
     setting->SetInt(key, value);
-    setting->Save();
+    FlushNow(*setting);
 }
 
 }  // namespace
@@ -292,6 +304,19 @@ void UserInfo::SetData(const AllData& allData) {
     Write(SaveKeys::ActivityBoxInfo, *c.ActivityBox, false);
     Write(SaveKeys::ExploreMap, *c.Explore, false);
     Write(SaveKeys::EventMap, *c.Event, true);
+}
+
+void UserInfo::Flush() {
+    if (auto* setting = Setting()) FlushNow(*setting);
+}
+
+SaveBatch::SaveBatch() { ++Current().batches; }
+
+SaveBatch::~SaveBatch() {
+    Store& store = Current();
+    if (--store.batches > 0 || !store.flushHeld) return;
+    store.flushHeld = false;
+    if (store.setting) store.setting->Save();
 }
 
 void UserInfo::SetAnimalUnlockReport(std::function<void(int count)> report) {

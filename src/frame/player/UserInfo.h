@@ -1,7 +1,8 @@
 // The save store: one current object per save record, all loaded from the
 // settings store in one step at start-up and each written back under its own
 // key. Some writes flush the settings file at once; the others reach the
-// disk with the next flush by any operation.
+// disk with the next flush by any operation. Inside a SaveBatch the flushes
+// wait for the batch's end and happen there once.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,8 @@ public:
     static void NewActivity();
     static void SaveExploreMap(bool save);
     static void SaveEventMap(bool save);
+    // Writes the settings file: now, or with the open SaveBatch (SaveBatch.h).
+    static void Flush();
     // The live current objects, shared.
     static AllData GetData();
     // Copies the bundle's records into the current objects and flushes all.

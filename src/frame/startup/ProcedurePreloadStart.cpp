@@ -52,7 +52,6 @@ void LinkWallet(Engine::Application& app) {
     GameManager::Links links;
     links.clock = &app.Clock();
     links.events = Game::Event;
-    links.setting = Game::Setting;
     links.countManager = Managers::CountManager;
     links.time = Game::Time;
     links.levelTable = Game::DataTable ? Game::DataTable->GetDataTable<DRLevel>() : nullptr;
