@@ -1,5 +1,7 @@
 // The whole state of one explore map, saved under "UserInfo.ExploreMapKey"
-// (normal levels) and "UserInfo.EventMapKey" (event levels).
+// (normal levels) and "UserInfo.EventMapKey" (event levels). The obstacle
+// and box records are shared with the map's data, so a changed time word or
+// cell is in the next write without copying anything back.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "explore/VectorInt.h"
 #include "frame/player/FoodInfo.h"
 #include "tov/data/RecordJson.h"
+#include "tov/data/RecordList.h"
 
 namespace Mossvale {
 
@@ -25,8 +28,8 @@ struct MapData {
     std::int32_t GiftId = 0;
     std::int64_t OrderTime = 0;
     std::int32_t TaskNum = 0;
-    std::vector<DataObsAttr> Obss;
-    std::vector<DataBoxAttr> Boxs;
+    TovFramework::RecordList<DataObsAttr> Obss;
+    TovFramework::RecordList<DataBoxAttr> Boxs;
     std::vector<FoodAttr> Items;
     std::vector<ExploreOrderAttr> Orders;
     // Per star task: x progress, y stars claimed, z score reward claimed.

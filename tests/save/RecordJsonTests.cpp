@@ -45,6 +45,35 @@ TEST(RecordJsonTest, WritesFieldsInDeclaredOrderWithoutWhiteSpace) {
     EXPECT_NE(text.find(R"("Tasks":[{"x":1,"y":2,"z":3}])"), std::string::npos) << text;
 }
 
+// The explore map's obstacle and box lists hold shared records: as JSON and
+// as values they are plain lists.
+TEST(RecordJsonTest, SharedRecordListsReadAndWriteAsPlainArrays) {
+    MapData map;
+    map.Obss.push_back({0, 1, 3, {}, 0});
+    const auto& shared = map.Boxs.push_back({107001, 1, 3});
+    auto text = ToJsonText(map);
+    EXPECT_NE(text.find(R"("Obss":[{"Id":0,"Row":1,"Col":3,"Pos":{"x":0.0,"y":0.0,"z":0.0},"Time":0}])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("Boxs":[{"Id":107001,"Row":1,"Col":3}])"), std::string::npos) << text;
+    MapData read;
+    ASSERT_TRUE(FromJsonText(text, read));
+    EXPECT_EQ(read, map);
+
+    // A copy is deep; a record shared out stays the record, and survives its removal.
+    MapData copy = map;
+    auto holder = shared;
+    holder->Row = 5;
+    EXPECT_EQ(map.Boxs[0].Row, 5);
+    EXPECT_EQ(copy.Boxs[0].Row, 1);
+    EXPECT_FALSE(copy == map);
+    map.Boxs.push_back({102001, 0, 2});
+    EXPECT_TRUE(map.Boxs.Remove(holder.get()));
+    EXPECT_FALSE(map.Boxs.Remove(holder.get()));
+    EXPECT_EQ(holder->Id, 107001);
+    EXPECT_EQ(map.Boxs.size(), 1u);
+    EXPECT_EQ(map.Boxs.RemoveAll({&map.Boxs[0], holder.get()}), 1u);
+    EXPECT_TRUE(map.Boxs.empty());
+}
+
 TEST(RecordJsonTest, MissingMembersKeepTheNewRecordsValues) {
     UserData user;
     ASSERT_TRUE(FromJsonText(R"({"Gold":12,"GuideStep":4,"SignTime":1700000000000,"Unknown":[1,{"a":2}]})", user));

@@ -72,6 +72,10 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+// A std::vector or a RecordList: written and read as a JSON array.
+template <class T>
+concept JsonSequence = IsVector<T>::value || requires { typename T::RecordListTag; };
+
 // A float keeps its shortest decimal form ("0.3", not 0.30000001192092896).
 inline double ShortestDouble(float value) {
     if (!std::isfinite(value)) return 0.0;
@@ -117,7 +121,7 @@ void AppendJson(std::string& out, const T& value) {
         out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     } else if constexpr (std::is_same_v<T, std::string>) {
         out += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (detail::JsonSequence<T>) {
         out += '[';
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (i) out += ',';
@@ -169,7 +173,7 @@ void FromJson(const Json& json, T& out, const JsonPath& path = {}) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) detail::Refuse(path, "expected a string");
         out = json.get<std::string>();
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (detail::JsonSequence<T>) {
         if (!json.is_array()) detail::Refuse(path, "expected an array");
         out.clear();
         out.reserve(json.size());
