@@ -6,7 +6,7 @@
 namespace Mossvale {
 
 MapGrid::MapGrid(int rows_, int cols_, float initX_, float initY_)
-    : rows(rows_), cols(cols_), initX(initX_), initY(initY_), halfWH(HalfTW * HalfTH) {
+    : rows(rows_), cols(cols_), initX(initX_), initY(initY_) {
     tiles.reserve(static_cast<size_t>(rows) * cols);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) tiles.emplace_back(r, c, 0, GetPos(r, c));
@@ -50,7 +50,7 @@ MapTile* MapGrid::GetTile(Engine::Vec3 pos) {
         fy = Y - iy;
     }
     int row = secondRow, col = secondCol;
-    if (fx * HalfTW * HalfTH + fy * HalfTH * HalfTW < halfWH) {
+    if (TileDiamond::Inside(fx * HalfTW, fy * HalfTH)) {
         row = firstRow;
         col = ix / 2;
     }
@@ -68,44 +68,11 @@ bool MapGrid::ForNeighbours(const MapTile* tile, Visit&& visit) {
 }
 
 void MapGrid::GetEmptyTile(MapTile* curTile, std::vector<MapTile*>& emptyTiles, int num) {
-    if (num <= 0) return;
-    const size_t target = emptyTiles.size() + static_cast<size_t>(num);
-    if (curTile->IsEmpty()) {
-        emptyTiles.push_back(curTile);
-        if (emptyTiles.size() == target) return;
-    }
-    const int mark = NextMark();
-    curTile->QueueIndex = mark;
-    std::vector<MapTile*> queue{curTile};
-    for (size_t i = 0; i < queue.size(); ++i) {
-        bool full = ForNeighbours(queue[i], [&](MapTile* next) {
-            if (next->QueueIndex == mark) return false;
-            if (next->IsEmpty()) {
-                emptyTiles.push_back(next);
-                if (emptyTiles.size() == target) return true;
-            }
-            next->QueueIndex = mark;
-            queue.push_back(next);
-            return false;
-        });
-        if (full) return;
-    }
+    walk.EmptyTiles(curTile, Neighbours(), emptyTiles, num);
 }
 
 void MapGrid::GetSameTile(MapTile* curTile, int id, std::vector<MapTile*>& queue) {
-    queue.clear();
-    const int mark = NextMark();
-    curTile->QueueIndex = mark;
-    queue.push_back(curTile);
-    for (size_t i = 0; i < queue.size(); ++i) {
-        ForNeighbours(queue[i], [&](MapTile* next) {
-            if (next->QueueIndex != mark && next->SameBox(id)) {
-                next->QueueIndex = mark;
-                queue.push_back(next);
-            }
-            return false;
-        });
-    }
+    walk.SameTiles(curTile, Neighbours(), [id](const MapTile* next) { return next->SameBox(id); }, queue);
 }
 
 MapTile* MapGrid::GetClosedTile(int row, int col) {
@@ -153,24 +120,16 @@ MapTile* MapGrid::GetClosedFourTile(Engine::Vec3 pos) {
     MapTile* start = GetTile(pos);
     if (!start) return nullptr;
     if (start->IsEmpty() && hasFourEmpty(start)) return start;
-    const int mark = NextMark();
-    start->QueueIndex = mark;
-    std::vector<MapTile*> queue{start};
     MapTile* found = nullptr;
-    for (size_t i = 0; i < queue.size() && i < static_cast<size_t>(FourSearchLimit); ++i) {
-        ForNeighbours(queue[i], [&](MapTile* next) {
-            if (next->QueueIndex == mark) return false;
-            if (next->IsEmpty() && hasFourEmpty(next)) {
-                found = next;
-                return true;
-            }
-            next->QueueIndex = mark;
-            queue.push_back(next);
-            return false;
-        });
-        if (found) return found;
-    }
-    return nullptr;
+    walk.BreadthFirst(
+        start, Neighbours(),
+        [&](MapTile* next) {
+            if (!next->IsEmpty() || !hasFourEmpty(next)) return WalkStep::Enter;
+            found = next;
+            return WalkStep::Stop;
+        },
+        static_cast<size_t>(FourSearchLimit));
+    return found;
 }
 
 template <class Match>
@@ -212,33 +171,13 @@ std::map<int, MapTile*> MapGrid::GetMapTileDict(int id) {
 }
 
 std::vector<MapTile*> MapGrid::GetCloseSameAndNull(int row, int col, int id, std::map<int, MapTile*>& sames) {
-    std::vector<MapTile*> list;
     MapTile* start = TileByRC(row, col);
-    if (sames.empty() || id == 0 || start->IsEmpty()) return list;
-    const int mark = NextMark();
-    start->QueueIndex = mark;
-    std::vector<MapTile*> queue{start};
-    for (size_t i = 0; i < queue.size(); ++i) {
-        bool done = ForNeighbours(queue[i], [&](MapTile* next) {
-            if (next->QueueIndex == mark) return false;
-            const BoxData* d = next->Box ? next->Box->Data() : nullptr;
-            if (d && !d->Lock() && d->BoxId() == id) {
-                sames.erase(next->Index());  // already near: it need not move
-            } else if (!next->IsEmpty()) {
-                next->QueueIndex = mark;
-                queue.push_back(next);
-                return false;
-            } else {
-                list.push_back(next);
-            }
-            if (list.size() == sames.size()) return true;
-            next->QueueIndex = mark;
-            queue.push_back(next);
-            return false;
-        });
-        if (done) break;
-    }
-    return list;
+    if (sames.empty() || id == 0 || start->IsEmpty()) return {};
+    auto same = [id](const MapTile* next) {
+        const BoxData* d = next->Box ? next->Box->Data() : nullptr;
+        return d && !d->Lock() && d->BoxId() == id;
+    };
+    return walk.CloseSameAndNull(start, Neighbours(), same, sames);
 }
 
 void MapGrid::Gather(int boxid, int row, int col) {

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/grid/GridWalk.h"
 #include "board/grid/MapTile.h"
+#include "board/grid/TileDiamond.h"
 #include "board/pieces/BoxType.h"
 #include "engine/core/Math.h"
 
@@ -25,10 +27,10 @@ public:
     static constexpr Offsets oddBox{{{0, 0}, {1, 1}, {-1, 1}, {0, 1}}};
     static constexpr Offsets evenBox{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}}};
 
-    static constexpr float TileWidth = 1.9f;
-    static constexpr float TileHeight = 1.1f;
-    static constexpr float HalfTW = 0.95f;
-    static constexpr float HalfTH = 0.55f;
+    static constexpr float TileWidth = TileDiamond::TileW;
+    static constexpr float TileHeight = TileDiamond::TileH;
+    static constexpr float HalfTW = TileDiamond::HalfTW;
+    static constexpr float HalfTH = TileDiamond::HalfTH;
     // How many queue entries the search for a free 2 x 2 place takes at most.
     static constexpr int FourSearchLimit = 1000;
 
@@ -75,15 +77,18 @@ public:
     void Gather(int boxid, int row, int col);
 
     // Searches started so far; every search marks the tiles it reaches with it.
-    int QueueCount() const { return queueCount; }
+    int QueueCount() const { return walk.QueueCount(); }
 
 private:
-    int NextMark() { return queueCount++; }
     const Offsets& FourOf(const MapTile* tile) const { return (tile->Row & 1) ? oddFour : evenFour; }
     // Calls `visit` for each neighbour of `tile` inside the grid, in table order;
     // stops and answers true as soon as `visit` does.
     template <class Visit>
     bool ForNeighbours(const MapTile* tile, Visit&& visit);
+    // ForNeighbours as the shared walk calls it.
+    auto Neighbours() {
+        return [this](const MapTile* tile, auto&& visit) { return ForNeighbours(tile, visit); };
+    }
     template <class Match>
     MapTile* FirstTile(Match&& match);
 
@@ -91,9 +96,8 @@ private:
     int cols;
     float initX;
     float initY;
-    float halfWH;
     std::vector<MapTile> tiles;
-    int queueCount = 0;
+    GridWalk<MapTile> walk{0};
 };
 
 }  // namespace Mossvale

@@ -4,6 +4,7 @@
 
 #include "board/grid/InputManager.h"
 #include "board/grid/MapManager.h"
+#include "board/grid/MergeCount.h"
 #include "board/pieces/BoxEntity.h"
 #include "board/pieces/EffectMergeEntity.h"
 #include "engine/core/Log.h"
@@ -29,16 +30,9 @@ constexpr int SuperMergeCount = 5;  // merges of this many pieces count as super
 
 }  // namespace
 
-int MapManager::MergeNextNum(int num, bool vip) {
-    if (!vip) return (num + num / 5) / 3;
-    return num < 5 ? 1 : 2 * (num / 5);
-}
+int MapManager::MergeNextNum(int num, bool vip) { return MergeCount::MergeNextNum(num, vip); }
 
-int MapManager::MergeNum(int num, bool vip) {
-    if (!vip) return num == 4 || (num + 4) % 5 == 1 ? 1 : 0;
-    if (num < 5) return num == 4 ? 1 : 0;
-    return num % 5;
-}
+int MapManager::MergeNum(int num, bool vip) { return MergeCount::MergeNum(num, vip); }
 
 Engine::Routine MapManager::MergeSame(std::vector<MapTile*> mapTiles, BoxEntity* boxEntity) {
     if (!boxEntity || !boxEntity->Data() || mapTiles.empty()) co_return;
