@@ -172,9 +172,9 @@ void PrecedureChangeScene::LoadSideAsset(const std::string& path, Hand hand) {
 
 void PrecedureChangeScene::LoadExploreAsset() {
     activityAssetNum = 2;
-    const int level = Managers::Explore ? Managers::Explore->curId : 0;
+    const int level = Managers::Explore ? Managers::Explore->Id() : 0;
     LoadSideAsset<ExploreInfo>(GameConstant::GetExploreAsset(level), [](ExploreInfo info) {
-        if (Managers::Explore) Managers::Explore->exploreInfo = std::move(info);
+        if (Managers::Explore) Managers::Explore->SetMapAsset(std::move(info));
     });
     LoadSideAsset<BoxColliderInfo>(GameConstant::GetExploreColliderAsset(), [](BoxColliderInfo info) {
         if (Managers::Explore) Managers::Explore->SetColliderInfo(info);
