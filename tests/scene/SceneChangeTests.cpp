@@ -36,14 +36,13 @@ protected:
         text.replace(text.find("%s"), 2, name);
         return text;
     }
-    // The shipped data plus explore level 1 and activity 1, each with its scene, layout and outlines.
+    // The shipped data (with explore level 1's layout and outlines) plus the
+    // explore scene and activity 1 with its scene, layout and outlines.
     Engine::AssetPaths SideMaps() {
         Engine::AssetPaths assets = CopiedAssets();
         const auto data = root / "data" / "GameMain";
         Write(data / "Scenes" / "Explore.scene.json", Scene("Explore"));
         Write(data / "Scenes" / "Activity1.scene.json", Scene("Activity1"));
-        Write(data / "Level" / "Level_1.asset.json", R"({"Row": 20, "Col": 12, "AreaNum": 3})");
-        Write(data / "Level" / "LevelCollider.asset.json", R"({"BoxColliders": []})");
         Write(data / "Level" / "ActivityTile1.asset.json", R"({"Witchs": [], "Levels": []})");
         Write(data / "Level" / "ActivityBoxCollider.asset.json", R"({"BoxColliders": []})");
         return assets;
@@ -74,8 +73,11 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     auto* explore = Mossvale::Mossvale::Explore;
     ASSERT_TRUE(explore);
     EXPECT_TRUE(explore->IsLoaded());
-    ASSERT_TRUE(explore->exploreInfo.has_value());
-    EXPECT_EQ(explore->exploreInfo->Row, 20);
+    ASSERT_TRUE(explore->CurInfo().has_value());
+    ASSERT_NE(explore->Map(), nullptr);  // level 1's map, new in the normal slot
+    EXPECT_TRUE(explore->NewIn());
+    EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().Id, 1);
+    EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().UnlockArea, 1);
     EXPECT_NE(explore->ExploreCamera(), nullptr);
     EXPECT_TRUE(Script("expect form-open 100 == false"));  // the island's screen stays home
 

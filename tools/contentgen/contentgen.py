@@ -12,7 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import explore  # noqa: E402
 import talks  # noqa: E402
+from explore_maps import build_maps  # noqa: E402
 import texts  # noqa: E402
 from islands import (ANIMAL, ANIMAL_NUM, BUILD_MAX, EXPLORE, PALACE, all_pieces)  # noqa: E402
 from layout import COLS, ROWS, Layout  # noqa: E402
@@ -246,6 +248,26 @@ def ui_tables():
           [(k, v, [v]) for k, v in sorted(entities.items())])
 
 
+def explore_tables():
+    boxes = [(b.id, b.name_key if b.name_key.isdigit() else texts.english(b.name_key),
+              [b.name_key, b.image, b.can_move, b.kind, b.can_merge]) for b in explore.all_boxes()]
+    table("ExploreBox", "Explore boxes by box id (chain = id / 1000, level = id % 100)",
+          [("Name", "string", "Name key"), ("Image", "string", "Sprite"), ("CanMove", "bool", "Can drag"),
+           ("Type", "int", "Kind"), ("CanMerge", "bool", "Can merge")], boxes)
+    obstacles = []
+    for o in explore.all_obstacles():
+        values = [o.name_key, o.image, o.kind, o.energy]
+        for n in range(3):
+            drop, (low, high) = o.drops[n] if n < len(o.drops) else (0, (0, 0))
+            values += [drop, "%d,%d" % (low, high)]
+        obstacles.append((o.id, texts.english(o.name_key), values))
+    cols = [("Name", "string", "Name key"), ("Image", "string", "Sprite"), ("Type", "int", "Kind"),
+            ("Energy", "int", "Energy")]
+    for n in (1, 2, 3):
+        cols += [("Drop%d" % n, "int", "Drop %d" % n), ("DropNum%d" % n, "Vector2", "Count %d" % n)]
+    table("Obstacle", "Explore obstacles by id (index = id / 1000, level = id % 100)", cols, obstacles)
+
+
 # ---- layout and outlines -------------------------------------------------
 
 def layout_asset(layout):
@@ -263,6 +285,9 @@ def layout_asset(layout):
 SINGLE = [[-0.85, 0.0], [0.0, -0.5], [0.85, 0.0], [0.85, 0.8], [0.0, 1.25], [-0.85, 0.8]]
 TALL = [[-0.9, 0.0], [0.0, -0.5], [0.9, 0.0], [0.9, 1.2], [0.0, 1.7], [-0.9, 1.2]]
 FOUR = [[-0.95, 0.0], [0.95, -1.1], [2.85, 0.0], [2.85, 1.6], [0.95, 2.7], [-0.95, 1.6]]
+# An explore house covers its cell, the cells above and below on its right
+# and the next cell of its row: a diamond from x -0.95 to 2.85.
+EXPLORE_FOUR = [[-0.95, 0.0], [0.95, -0.55], [2.85, 0.0], [2.85, 1.4], [0.95, 2.4], [-0.95, 1.4]]
 
 
 def collider_asset():
@@ -275,6 +300,22 @@ def collider_asset():
     write("Level/BoxCollider.asset.json", text + "\n")
 
 
+def explore_assets():
+    for level_id, body in build_maps().items():
+        text = json.dumps(body, separators=(",", ":"), ensure_ascii=False)
+        # One cell per line keeps diffs readable.
+        text = text.replace('},{"TileType"', '},\n{"TileType"').replace('"Levels":[', '"Levels":[\n')
+        write("Level/Level_%d.asset.json" % level_id, text + "\n")
+    entries = []
+    for b in explore.all_boxes():
+        entries.append({"BoxId": b.id, "Points": SINGLE})
+    for o in explore.all_obstacles():
+        entries.append({"BoxId": o.id, "Points": EXPLORE_FOUR if o.kind == explore.O_HOUSE else SINGLE})
+    text = json.dumps({"BoxColliders": entries}, separators=(",", ":"))
+    text = text.replace('},{"BoxId"', '},\n{"BoxId"').replace('"BoxColliders":[', '"BoxColliders":[\n')
+    write("Level/LevelCollider.asset.json", text + "\n")
+
+
 def main():
     box_table()
     order_table()
@@ -283,12 +324,14 @@ def main():
     sign_table()
     castle_table()
     talk_table()
+    explore_tables()
     music_scene_sound_tables()
     ui_tables()
     layout = Layout()
     place_all(layout)
     layout_asset(layout)
     collider_asset()
+    explore_assets()
     texts.write_dictionaries(write)
 
 

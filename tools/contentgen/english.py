@@ -1,5 +1,6 @@
 """The English text of every dictionary key the game uses."""
 
+from explore import explore_english
 from islands import (ANIMAL_NAMES, ANIMAL_NUM, BUILD_MAX, KEY_MAX, RESOURCE_LOOK)
 
 BUILDINGS = ["Tent", "Hut", "Cabin", "Cottage", "House", "Farmhouse", "Villa", "Manor",
@@ -148,6 +149,7 @@ EXPLORE = {
     "Talk_Explore_Monster_2": "Ha, it fled again! Let's follow it.",
     "Talk_Explore_Monster_3": "Another area is free. The monster can't hide forever!",
     "Talk_Explore_Monster_4": "Well done! Keep pushing, the goal is near.",
+    "Talk_Explore_Target": "That's every treasure the cursed house asked for! Now lift the other curses.",
     "Talk_Explore_House": "The cursed house is free! The whole land can breathe again.",
     "Talk_Explore_Small": "A cursed object is gone. Find the rest of them!",
 }
@@ -252,6 +254,7 @@ def all_english():
     out.update(piece_names())
     out.update({"Talk_%d" % k: v for k, v in TALK.items()})
     out.update(EXPLORE)
+    out.update(explore_english())
     out.update(ANIMAL_LINES)
     out.update({"witch_dialog_%d" % (n + 1): line for n, line in enumerate(WITCH_LINES)})
     out.update(UI)

@@ -2,6 +2,7 @@
 anything else the box id of the speaking piece. Each row's text is the
 dictionary entry of its key."""
 
+from explore import LEVELS as EXPLORE_LEVELS
 from islands import ANIMAL_NUM
 
 WITCH, CAT = 1, 2
@@ -64,22 +65,23 @@ def palace_rows():
     return rows
 
 
-EXPLORE_LEVELS = [1, 101, 102]
-
-
 def explore_rows():
-    """Per explore level L: the opener L x 1000 + 2000011 (two lines), the monster's
-    retreat from area a at L x 1000 + a x 10 + 2000001, the cursed house at
-    L x 1000 + 2000601 and the small cursed objects at L x 1000 + 2000701."""
+    """Per explore level L: the opener L x 1000 + 2000011 (two lines); the
+    monster's line when area a opens, L x 1000 + a x 10 + 2000001 for a = 2 to
+    the last area but one (opening the last area has none); the first target
+    made, + 2000501; the last small cursed object freed, + 2000601; the
+    cursed house freed, + 2000701."""
     rows = []
-    for n, level in enumerate(EXPLORE_LEVELS):
-        base = level * 1000 + 2000000
+    for n, explore in enumerate(EXPLORE_LEVELS):
+        base = explore.id * 1000 + 2000000
+        areas = explore.area_num
         rows.append((base + 11, base + 12, CAT, "Talk_Explore_Open_%d" % (n + 1)))
         rows.append((base + 12, 0, CAT, "Talk_Explore_OpenMore"))
-        for area in range(2, 12):
+        for area in range(2, areas):
             rows.append((base + area * 10 + 1, 0, CAT, "Talk_Explore_Monster_%d" % ((area - 2) % 4 + 1)))
-        rows.append((base + 601, 0, CAT, "Talk_Explore_House"))
-        rows.append((base + 701, 0, CAT, "Talk_Explore_Small"))
+        rows.append((base + 501, 0, CAT, "Talk_Explore_Target"))
+        rows.append((base + 601, 0, CAT, "Talk_Explore_Small"))
+        rows.append((base + 701, 0, CAT, "Talk_Explore_House"))
     return rows
 
 
