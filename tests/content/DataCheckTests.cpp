@@ -64,6 +64,31 @@ void EditLayout(const fs::path& folder, const std::function<void(nlohmann::json&
 
 nlohmann::json& CellAt(nlohmann::json& layout, int row, int col) { return layout["Levels"][col + row * 30]; }
 
+void EditMap(const fs::path& folder, int level, const std::function<void(nlohmann::json&)>& change) {
+    const fs::path file = folder / "Level" / ("Level_" + std::to_string(level) + ".asset.json");
+    auto map = nlohmann::json::parse(Read(file));
+    change(map);
+    Write(file, map.dump());
+}
+
+// An explore map's cell: only row + col even exist, listed row by row.
+nlohmann::json& MapCell(nlohmann::json& map, int row, int col) {
+    return map["Levels"][(row * map["Col"].get<int>() + col) / 2];
+}
+
+// The first cell of the map that lists `id`, as (row, col).
+std::pair<int, int> Find(nlohmann::json& map, int id) {
+    const int rows = map["Row"], cols = map["Col"];
+    for (int r = 0; r < rows; ++r) {
+        for (int c = r % 2; c < cols; c += 2) {
+            for (auto& o : MapCell(map, r, c)["Ids"]) {
+                if (o["Id"] == id) return {r, c};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
 class DataCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -145,6 +170,139 @@ TEST_F(DataCheckTest, NamesEveryKindOfDamage) {
              });
          },
          "can never be freed"},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(copy);
+        fs::copy(kData, copy, fs::copy_options::recursive);
+        damage.apply(copy);
+        const auto outcome = RunCheck(copy);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_NE(outcome.output.find(damage.expected), std::string::npos) << outcome.output.substr(0, 2000);
+    }
+}
+
+TEST_F(DataCheckTest, NamesEveryBrokenExploreRule) {
+    const fs::path tables = copy / "DataTables";
+    const fs::path obstacles = tables / "Obstacle.txt";
+    const fs::path boxes = tables / "ExploreBox.txt";
+    auto map1 = [&](std::function<void(nlohmann::json&)> change) { return [change](const fs::path& f) { EditMap(f, 1, change); }; };
+    const Damage cases[] = {
+        {"a map missing a cell", map1([](nlohmann::json& m) { m["Levels"].erase(m["Levels"].size() - 1); }),
+         "cells where a 46 x 24 grid has 552"},
+        {"a cell of an area the map lacks", map1([](nlohmann::json& m) { m["Levels"][100]["TileType"] = 7; }),
+         "is area 7 of a map of 6 areas"},
+        {"too many areas", map1([](nlohmann::json& m) { m["AreaNum"] = 12; }), "is 12, not 1 to 11"},
+        {"an area without cells",
+         map1([](nlohmann::json& m) {
+             m["AreaNum"] = 8;
+             m["Witchs"].push_back({0, 0, 0});
+             m["Witchs"].push_back({0, 0, 0});
+         }),
+         "area 7 has no cells"},
+        {"a missing monster post", map1([](nlohmann::json& m) { m["Witchs"].erase(5); }), "holds 5 monster posts"},
+        {"the cat on an obstacle",
+         map1([](nlohmann::json& m) {
+             MapCell(m, m["CatPos"][0], m["CatPos"][1])["Ids"] = {{{"Id", 1001}, {"Pos", {0, 0, 0}}}};
+         }),
+         "CatPos is not an obstacle-free cell of area 1"},
+        {"the finding arrows aimed at no permanent resource",
+         map1([](nlohmann::json& m) { MapCell(m, m["MagicPos"][0], m["MagicPos"][1])["Ids"][0]["Id"] = 1001; }),
+         "MagicPos holds no permanent resource"},
+        {"an obstacle without a row",
+         map1([](nlohmann::json& m) { MapCell(m, m["MagicPos"][0], m["MagicPos"][1])["Ids"][0]["Id"] = 4444; }),
+         "obstacle 4444 has no Obstacle row"},
+        {"a second house",
+         map1([](nlohmann::json& m) {
+             auto [r, c] = Find(m, 2001);
+             MapCell(m, r, c)["Ids"][0]["Id"] = 9001;
+         }),
+         "holds the house 9001 2 times"},
+        {"a house across two areas",
+         map1([](nlohmann::json& m) {
+             auto [r, c] = Find(m, 9001);
+             MapCell(m, r, c + 2)["TileType"] = 5;
+         }),
+         "the house's cells lie in more than one area"},
+        {"an obstacle under the house",
+         map1([](nlohmann::json& m) {
+             auto [r, c] = Find(m, 9001);
+             MapCell(m, r + 1, c + 1)["Ids"] = {{{"Id", 1001}, {"Pos", {0, 0, 0}}}};
+         }),
+         "lies under the house and lists an obstacle"},
+        {"too few small cursed objects",
+         map1([](nlohmann::json& m) {
+             for (int n = 0; n < 2; ++n) {
+                 auto [r, c] = Find(m, 8001);
+                 MapCell(m, r, c)["Ids"][0]["Id"] = 1001;
+             }
+         }),
+         "holds 2 small cursed objects; the second target needs 3"},
+        {"an obstacle walling the cat in",
+         map1([](nlohmann::json& m) {
+             const int r = m["CatPos"][0], c = m["CatPos"][1];
+             for (auto [dr, dc] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
+                 if (MapCell(m, r + dr, c + dc)["TileType"] != 0) {
+                     MapCell(m, r + dr, c + dc)["Ids"] = {{{"Id", 6002}, {"Pos", {0, 0, 0}}}};
+                 }
+             }
+         }),
+         "obstacles never come in reach"},
+        {"a resource dropping another level's thorn item",
+         [&](const fs::path&) { Edit(obstacles, "\t3\t2\t4001\t2,4\t", "\t3\t2\t4002\t2,4\t"); },
+         "resource 5001 drops 4002, not the level's thorn item 4001"},
+        {"a weed dropping a stone's item", [&](const fs::path&) { Edit(obstacles, "\t1\t1\t1001\t1,3\t", "\t1\t1\t3001\t1,3\t"); },
+         "Obstacle 1001: drops 3001 of another family than its index"},
+        {"a weed of another index", [&](const fs::path&) { Edit(obstacles, "Obs_Deposit_4002\t2\t", "Obs_Deposit_4002\t1\t"); },
+         "a weed, stone or tree has index 1, 2 or 3"},
+        {"a resource dropping no item", [&](const fs::path&) { Edit(obstacles, "\t3\t2\t4002\t2,4\t", "\t3\t2\t4003\t2,4\t"); },
+         "drops 4003, which is no explore item"},
+        {"an energy source paying an unknown kind",
+         [&](const fs::path&) { Edit(obstacles, "Obs_Energy_1\t5\t1\t1\t", "Obs_Energy_1\t5\t1\t7\t"); },
+         "an energy source pays reward kind 1 to 4"},
+        {"negative energy", [&](const fs::path&) { Edit(obstacles, "Obs_Weed_2\t1\t2\t", "Obs_Weed_2\t1\t-2\t"); },
+         "costs negative energy"},
+        {"a count range backwards", [&](const fs::path&) { Edit(obstacles, "3,6", "6,3"); },
+         "runs backwards"},
+        {"a deposit dropping a box without a row",
+         [&](const fs::path&) { Edit(obstacles, "\t106001\t1,3\t103001", "\t177001\t1,3\t103001"); },
+         "box id 177001 has no ExploreBox row"},
+        {"a curse asking for a target box", [&](const fs::path&) { Edit(obstacles, "\t105002\t1,1\t", "\t106002\t1,1\t"); },
+         "a curse asks (first drop) for a magic or a remove box"},
+        {"a bridge id of no bridge", [&](const fs::path&) { Edit(obstacles, "Obs_Energy_4\t5\t", "Obs_Energy_4\t9\t"); },
+         "a bridge has an id above 90000"},
+        {"an obstacle without an outline",
+         [&](const fs::path& f) { Edit(f / "Level" / "LevelCollider.asset.json", "{\"BoxId\":9001,", "{\"BoxId\":9999,"); },
+         "Obstacle 9001: has no outline"},
+        {"the deposit task's obstacle of another kind",
+         [&](const fs::path&) { Edit(obstacles, "Obs_Deposit_4001\t2\t", "Obs_Deposit_4001\t3\t"); },
+         "the deposit of star task 11 4001 is not an obstacle of kind 2"},
+        {"a magic ball beyond the damage table", [&](const fs::path&) { Edit(boxes, "Magic_5\tTrue\t2\tFalse", "Magic_5\tTrue\t2\tTrue"); },
+         "merges into 102006, which has no row"},
+        {"gold of another kind", [&](const fs::path&) { Edit(boxes, "Gold_1\tTrue\t3\t", "Gold_1\tTrue\t2\t"); },
+         "a magic ball is 102001 to 102005"},
+        {"a cat that takes dropped boxes", [&](const fs::path&) { Edit(boxes, "ExCat\tFalse", "ExCat\tTrue"); },
+         "CanMove and CanMerge are false"},
+        {"a first target that merges on",
+         [&](const fs::path&) { Edit(boxes, "ExRose_6\tTrue\t5\tFalse", "ExRose_6\tTrue\t5\tTrue"); },
+         "is a Normal box that does not merge"},
+        {"a target that cannot be made", [&](const fs::path&) { Edit(boxes, "ExMagic_3\tTrue\t1\tTrue", "ExMagic_3\tTrue\t1\tFalse"); },
+         "target 101004 cannot be made"},
+        {"an odd area count for a two-step target", map1([](nlohmann::json& m) {
+             m["AreaNum"] = 7;
+             m["Witchs"].push_back({0, 0, 0});
+         }),
+         "not halfway between whole numbers"},
+        {"a box id that is an obstacle id", [&](const fs::path&) { Edit(obstacles, "\t91002\tIce Bridge", "\t101001\tIce Bridge"); },
+         "shares its id with an Obstacle row"},
+        {"the first target's dialogue missing", [&](const fs::path&) { Edit(tables / "Talk.txt", "\t2001501\t", "\t2001599\t"); },
+         "the first target's dialogue 2001501 has no Talk row"},
+        {"an item name missing from one language",
+         [&](const fs::path& f) { Edit(f / "Localization" / "German" / "Dictionaries" / "Default.xml", "Key=\"Firework\"", "Key=\"Firework2\""); },
+         "no text for 'Firework'"},
+        {"an obstacle name missing from one language",
+         [&](const fs::path& f) { Edit(f / "Localization" / "Korean" / "Dictionaries" / "Default.xml", "Key=\"Obs_9001\"", "Key=\"Obs_9001x\""); },
+         "no text for 'Obs_9001'"},
     };
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);

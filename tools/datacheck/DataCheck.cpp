@@ -18,7 +18,7 @@ namespace Mossvale {
 namespace {
 
 const char* const kTables[] = {"Music", "Scene", "Sound", "UIForm", "UISound", "Entity", "Box",
-                               "Order", "Witch", "Level", "Sign", "Castle", "Talk"};
+                               "Order", "Witch", "Level", "Sign", "Castle", "Talk", "ExploreBox", "Obstacle"};
 
 const char* const kLanguages[] = {"ChineseSimplified", "English", "French", "German", "Indonesian",
                                   "Italian", "Japanese", "Korean", "Spanish", "Vietnamese"};
@@ -61,6 +61,7 @@ std::vector<std::string> DataCheck::Run() {
         CheckTutorialArea();
         CheckReachablePieces();
     }
+    CheckExplore();
     AddPartKeys();
     CheckKeys();
     return problems;

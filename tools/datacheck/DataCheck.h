@@ -1,7 +1,8 @@
-// Loads every shipped table, the main island layout and outlines, the ten
-// dictionaries and any form templates through the game's own loaders, and
-// lists every problem that would break play (missing rows, broken id scheme,
-// chains of the wrong length, unreachable areas, missing texts, ...).
+// Loads every shipped table, the main island layout and outlines, the explore
+// maps and their outlines, the ten dictionaries and any form templates
+// through the game's own loaders, and lists every problem that would break
+// play (missing rows, broken id scheme, chains of the wrong length,
+// unreachable areas or obstacles, missing texts, ...).
 #pragma once
 #include <filesystem>
 #include <map>
@@ -13,10 +14,15 @@
 
 #include "board/grid/BoxColliderInfo.h"
 #include "board/grid/LevelInfo.h"
+#include "explore/ExploreInfo.h"
+#include "explore/ExploreLevelInfo.h"
 #include "frame/tables/DRBox.h"
 #include "tov/data/DataTable.h"
 
 namespace Mossvale {
+
+class DRExploreBox;
+class DRObstacle;
 
 class DataCheck {
 public:
@@ -47,6 +53,14 @@ private:
     void CheckWitchPoints();
     void CheckTutorialArea();
     void CheckReachablePieces();
+    void CheckExplore();
+    void CheckExploreBoxes();
+    void CheckObstacles();
+    void CheckExploreLevel(const ExploreLevelInfo& level);
+    void CheckExploreGoal(const ExploreLevelInfo& level, const ExploreInfo& info,
+                          const std::map<int, std::vector<std::pair<int, int>>>& placed);
+    void CheckExploreTexts(const ExploreLevelInfo& level, const ExploreInfo& info);
+    void CheckExploreReach(const ExploreLevelInfo& level, const ExploreInfo& info);
     void AddPartKeys();
     void CheckKeys();
 
@@ -56,6 +70,10 @@ private:
     const DRBox* Box(int id) const;
     void NeedBox(int id, const std::string& where);
     void NeedKey(const std::string& key, const std::string& where);
+    const DRExploreBox* ExploreBox(int id) const;
+    const DRObstacle* Obstacle(int id) const;
+    // The id has an ExploreBox row of a known kind and an explore outline.
+    void NeedExploreBox(int id, const std::string& where);
     int TileType(int row, int col) const;
     int BoxAt(int row, int col) const;
     std::vector<std::pair<int, int>> Neighbours(int row, int col) const;
@@ -68,6 +86,7 @@ private:
     std::optional<LevelInfo> level;
     std::optional<BoxColliderInfo> colliders;
     std::map<int, int> outlinePoints;                       // box id -> number of outline points
+    std::set<int> exploreOutlines;                          // explore box and obstacle ids with an outline
     std::map<std::string, std::set<std::string>> dictionaries;  // language -> keys
     std::map<std::string, std::string> requiredKeys;        // key -> who uses it
 };
