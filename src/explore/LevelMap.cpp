@@ -29,6 +29,12 @@ struct Skipped {
 
 std::string Cell(int row, int col) { return "(" + std::to_string(row) + ", " + std::to_string(col) + ")"; }
 
+void Report(int level, const Skipped& skipped, const char* list, const char* why) {
+    if (skipped.count == 0) return;
+    Engine::Log::Warning("Explore level " + std::to_string(level) + ": " + std::to_string(skipped.count) + " saved " +
+                         list + " " + why + " (first: " + skipped.first + "); they stay in the save but are not placed");
+}
+
 }  // namespace
 
 LevelMap::LevelMap(const ExploreInfo& asset, MapData& record, const ExploreLevelInfo& level, Tables tables_,
@@ -98,26 +104,37 @@ void LevelMap::FillTiles() {
         for (DataObsAttr& record : initial) dataMap.Obss.push_back(std::move(record));
         dataMap.Boxs.push_back({CatId, cat.x, cat.y});
     }
+    PlaceSavedObstacles();
+    PlaceSavedBoxes();
+    if (newMap) {
+        LevelTile* catTile = GetTile(cat.x, cat.y);
+        if (catTile->HasNullObs()) dataMap.Obss.Remove(catTile->RemoveNullObs().get());
+        UnlockTile(*catTile);
+        dataMap.UnlockArea = 1;
+    }
+    helper.SaveData(false);
+}
 
-    const std::string map = "Explore level " + std::to_string(levelInfo.Id) + ": ";
+void LevelMap::PlaceSavedObstacles() {
     Skipped offGrid, unknown;
     for (auto it = dataMap.Obss.begin(); it != dataMap.Obss.end(); ++it) {
         const std::string what = "obstacle " + std::to_string(it->Id) + " at " + Cell(it->Row, it->Col);
         if (!GetTile(it->Row, it->Col)) offGrid.Add(what);
         else if (!PlaceObs(it.Shared())) unknown.Add(what);
     }
-    Skipped boxOffGrid, boxUnknown, crowded;
+    Report(levelInfo.Id, offGrid, "obstacles", "lie on no cell of the map");
+    Report(levelInfo.Id, unknown, "obstacles", "have no Obstacle row of a known kind");
+}
+
+void LevelMap::PlaceSavedBoxes() {
+    Skipped offGrid, unknown, crowded;
     int moved = 0;
     for (auto it = dataMap.Boxs.begin(); it != dataMap.Boxs.end(); ++it) {
         const std::string what = "box " + std::to_string(it->Id) + " at " + Cell(it->Row, it->Col);
         LevelTile* tile = GetTile(it->Row, it->Col);
-        if (!tile) {
-            boxOffGrid.Add(what);
-            continue;
-        }
-        auto data = CreateBoxData(it.Shared(), BoxShowType::Normal, false);
-        if (!data) {
-            boxUnknown.Add(what);
+        auto data = tile ? CreateBoxData(it.Shared(), BoxShowType::Normal, false) : nullptr;
+        if (!tile || !data) {
+            (tile ? unknown : offGrid).Add(what);
             continue;
         }
         if (tile->BoxData) {
@@ -134,27 +151,13 @@ void LevelMap::FillTiles() {
         data->SetPosition(tile->Pos);
         tile->SetBox(std::move(data), true);
     }
-    auto report = [&](const Skipped& skipped, const char* list, const char* why) {
-        if (skipped.count == 0) return;
-        Engine::Log::Warning(map + std::to_string(skipped.count) + " saved " + list + " " + why + " (first: " +
-                             skipped.first + "); they stay in the save but are not placed");
-    };
-    report(offGrid, "obstacles", "lie on no cell of the map");
-    report(unknown, "obstacles", "have no Obstacle row of a known kind");
-    report(boxOffGrid, "boxes", "lie on no cell of the map");
-    report(boxUnknown, "boxes", "have no ExploreBox row of a known kind");
-    report(crowded, "boxes", "share a cell and find no free one");
+    Report(levelInfo.Id, offGrid, "boxes", "lie on no cell of the map");
+    Report(levelInfo.Id, unknown, "boxes", "have no ExploreBox row of a known kind");
+    Report(levelInfo.Id, crowded, "boxes", "share a cell and find no free one");
     if (moved > 0) {
-        Engine::Log::Warning(map + std::to_string(moved) + " saved boxes shared a cell with another; each moved to the nearest free cell");
+        Engine::Log::Warning("Explore level " + std::to_string(levelInfo.Id) + ": " + std::to_string(moved) +
+                             " saved boxes shared a cell with another; each moved to the nearest free cell");
     }
-
-    if (newMap) {
-        LevelTile* catTile = GetTile(cat.x, cat.y);
-        if (catTile->HasNullObs()) dataMap.Obss.Remove(catTile->RemoveNullObs().get());
-        UnlockTile(*catTile);
-        dataMap.UnlockArea = 1;
-    }
-    helper.SaveData(false);
 }
 
 bool LevelMap::PlaceObs(const std::shared_ptr<DataObsAttr>& record) {

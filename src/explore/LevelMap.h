@@ -136,6 +136,10 @@ private:
     void RepairRecord();
     void MakeTiles();
     void FillTiles();
+    // The saved records on their cells; a record that makes no data stays
+    // in the record list, and each kind of damage is logged once.
+    void PlaceSavedObstacles();
+    void PlaceSavedBoxes();
     // Gives an obstacle record of the record list its data on its cell (or
     // its cell its null marker); false when it makes none.
     bool PlaceObs(const std::shared_ptr<DataObsAttr>& record);

@@ -59,6 +59,9 @@ private:
     void CheckExploreLevel(const ExploreLevelInfo& level);
     void CheckExploreGoal(const ExploreLevelInfo& level, const ExploreInfo& info,
                           const std::map<int, std::vector<std::pair<int, int>>>& placed);
+    // Every box the map can make has its row, and its targets and curses can be made.
+    void CheckExploreChains(const ExploreLevelInfo& level, const ExploreInfo& info,
+                            const std::map<int, std::vector<std::pair<int, int>>>& placed);
     void CheckExploreTexts(const ExploreLevelInfo& level, const ExploreInfo& info);
     void CheckExploreReach(const ExploreLevelInfo& level, const ExploreInfo& info);
     void AddPartKeys();

@@ -243,6 +243,15 @@ void DataCheck::CheckExploreLevel(const ExploreLevelInfo& level) {
     });
     if (!perm) Problem(file, "MagicPos holds no permanent resource");
 
+    CheckExploreGoal(level, *info, placed);
+    CheckExploreChains(level, *info, placed);
+    CheckExploreTexts(level, *info);
+    CheckExploreReach(level, *info);
+}
+
+void DataCheck::CheckExploreChains(const ExploreLevelInfo& level, const ExploreInfo& info,
+                                   const std::map<int, std::vector<std::pair<int, int>>>& placed) {
+    const std::string file = "Level/Level_" + Id(level.Id) + ".asset.json";
     std::set<int> sources;  // box ids that reach the map without merging
     for (const auto& [id, cells] : placed) {
         const auto* row = Obstacle(id);
@@ -259,25 +268,24 @@ void DataCheck::CheckExploreLevel(const ExploreLevelInfo& level) {
             for (const auto& [drop, range] : Drops(*row)) sources.insert(drop);
         }
     }
-    CheckExploreGoal(level, *info, placed);
 
     // The first target's chain is handed out by permanent resources at a
     // level growing with the open areas, up to the target's level - 4.
     const int target = level.Targets.empty() ? 0 : level.Targets[0].x;
     const int steps = target % 100 - 4;
-    const double perArea = steps > 0 ? static_cast<double>(info->AreaNum) / steps : 0;
+    const double perArea = steps > 0 ? static_cast<double>(info.AreaNum) / steps : 0;
     if (steps < 1 || perArea < 0.5 || std::abs(perArea - std::floor(perArea) - 0.5) < 1e-9) {
         Problem(file, "the first target " + Id(target) + " needs a level of 5 or more and AreaNum / (level - 4) of 0.5 or more, not halfway between whole numbers");
     } else {
         const int b = static_cast<int>(std::lround(perArea));
-        for (int open = 1; open <= info->AreaNum; ++open) {
+        for (int open = 1; open <= info.AreaNum; ++open) {
             sources.insert(target / 100 * 100 + std::clamp((open - 1) / b + 1, 1, steps));
         }
     }
     if (const auto* first = ExploreBox(target); first && (first->Type() != Kind(LevelBoxType::Normal) || first->CanMerge())) {
         Problem(file, "the first target " + Id(target) + " is a Normal box that does not merge");
     }
-    const auto rewards = OrderRewards(level, info->AreaNum);
+    const auto rewards = OrderRewards(level, info.AreaNum);
     sources.insert(rewards.begin(), rewards.end());
 
     // Everything the map can make: its sources and what they merge into.
@@ -311,8 +319,6 @@ void DataCheck::CheckExploreLevel(const ExploreLevelInfo& level) {
             Problem(file, "curse " + Id(id) + " asks for " + Id(drops.front().first) + ", which the map cannot make");
         }
     }
-    CheckExploreTexts(level, *info);
-    CheckExploreReach(level, *info);
 }
 
 void DataCheck::CheckExploreGoal(const ExploreLevelInfo& level, const ExploreInfo& info,
