@@ -3,11 +3,9 @@
 // a restart reads both slots back, a new map takes over its slot's record,
 // and a damaged record still loads.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <atomic>
 
 #include "ExploreKit.h"
+#include "TestFolder.h"
 #include "explore/ExploreManager.h"
 #include "explore/LevelBoxData.h"
 #include "explore/ObsData.h"
@@ -27,9 +25,7 @@ using Mossvale::UserInfo;
 class ExploreSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> serial{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("mossvale-explore-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        folder = TestFolder("mossvale-explore");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Restart();
