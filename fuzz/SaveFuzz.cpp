@@ -18,7 +18,7 @@
 #include "frame/player/UserData.h"
 #include "progression/BadgeInfo.h"
 #include "progression/ObjectInfo.h"
-#include "progression/OrderInfo.h"
+#include "progression/orders/OrderInfo.h"
 #include "progression/TaskInfo.h"
 #include "store/LuckyInfo.h"
 #include "tov/data/RecordJson.h"

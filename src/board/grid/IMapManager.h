@@ -1,6 +1,7 @@
-// The board calls the wallet makes when a level-up opens a side mode, and
-// the touch controller's taps on the witch and the portals. The base has no
-// witch or portals, so it does nothing.
+// The board calls the wallet makes when a level-up opens a side mode, the
+// touch controller's taps on the witch and the portals, and the orders'
+// news for their animals. The base has no witch, portals or animals, so it
+// does nothing.
 #pragma once
 
 namespace Engine {
@@ -20,6 +21,8 @@ public:
     virtual void ClickWitch() {}
     // A tap on a side-mode portal; `portal` is the touched object.
     virtual void ClickActivity(Engine::GameObject& portal) { (void)portal; }
+    // The animal of that box id shows its order's state.
+    virtual void ChangeAnimalState(int id) { (void)id; }
 };
 
 }  // namespace Mossvale

@@ -1,4 +1,4 @@
-// The world sounds the wallet plays, by sound id. The base plays them through
+// The world and interface sounds the game's managers play, by sound id. The base plays them through
 // the sound kit on the registry's sound manager, and nothing while there is none.
 #pragma once
 
@@ -13,6 +13,10 @@ public:
 
     virtual void PlaySound(int soundId) {
         if (TovFramework::Game::Sound) SoundExtension::PlaySound(*TovFramework::Game::Sound, soundId);
+    }
+    // A row of the "UISound" table.
+    virtual void PlayUISound(int uiSoundId) {
+        if (TovFramework::Game::Sound) SoundExtension::PlayUISound(*TovFramework::Game::Sound, uiSoundId);
     }
 };
 

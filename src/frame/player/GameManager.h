@@ -27,6 +27,7 @@
 #include "progression/IGuideManager.h"
 #include "progression/IMainForm.h"
 #include "progression/ITaskManager.h"
+#include "progression/orders/OrderNum.h"
 #include "services/IEventSDKController.h"
 #include "services/IIAPController.h"
 #include "services/INetworkManager.h"
@@ -47,12 +48,6 @@ namespace Mossvale {
 class CountDown;
 class CountManager;
 class DRLevel;
-
-// One element of a food list that an order spends.
-struct OrderNum {
-    int FoodId = 0;
-    int Num = 0;
-};
 
 class GameManager : public Engine::Component {
 public:

@@ -11,7 +11,7 @@
 #include "progression/BadgeManager.h"
 #include "progression/GuideManager.h"
 #include "progression/ObjectManager.h"
-#include "progression/OrderManager.h"
+#include "progression/orders/OrderManager.h"
 #include "progression/TaskManager.h"
 #include "services/NetworkManager.h"
 #include "store/LuckyManager.h"
