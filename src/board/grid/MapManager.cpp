@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/pieces/AnimalBoxEntity.h"
 #include "board/witch/AttackBoxEntity.h"
 #include "board/pieces/BoxDataKinds.h"
 #include "board/pieces/BoxEntity.h"
@@ -30,6 +31,7 @@
 #include "frame/player/SaveKeys.h"
 #include "frame/player/UserInfo.h"
 #include "services/NetworkManager.h"
+#include "progression/orders/OrderManager.h"
 #include "tov/data/DataTableManager.h"
 #include "tov/core/Game.h"
 #include "frame/startup/Mossvale.h"
@@ -51,6 +53,7 @@ const LevelAttr waterCell;
 BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
     if (offer) return root.AddComponent<BoxEntity>();
     switch (type) {
+        case BoxType::Animal: return root.AddComponent<AnimalBoxEntity>();
         case BoxType::Attack: return root.AddComponent<AttackBoxEntity>();
         case BoxType::Money: return root.AddComponent<MoneyBoxEntity>();
         case BoxType::TreasureBox: return root.AddComponent<TreasureBoxEntity>();
@@ -254,6 +257,12 @@ INetworkManager& MapManager::Network() {
     if (links.networkManager) return *links.networkManager;
     if (auto* registered = Mossvale::Mossvale::NetworkManager) return *registered;
     return baseNetwork;
+}
+
+IOrderManager& MapManager::Orders() {
+    if (links.orderManager) return *links.orderManager;
+    if (auto* registered = Mossvale::Mossvale::OrderManager) return *registered;
+    return baseOrders;
 }
 
 const TovFramework::DataTable<DRWitch>* MapManager::WitchTable() const {

@@ -28,6 +28,7 @@
 #include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
 #include "progression/ITaskManager.h"
+#include "progression/orders/IOrderManager.h"
 #include "services/INetworkManager.h"
 #include "tov/data/DataTable.h"
 
@@ -113,6 +114,8 @@ public:
         // left empty, the registry's are used.
         const TovFramework::DataTable<DRWitch>* witchTable = nullptr;
         INetworkManager* networkManager = nullptr;
+        // The animals' orders; left empty, the registry's.
+        IOrderManager* orderManager = nullptr;
     };
 
     MapManager();
@@ -165,6 +168,8 @@ public:
     IBadgeManager& Badges() { return links.badgeManager ? *links.badgeManager : baseBadges; }
     ISoundExtension& Sound() { return links.sound ? *links.sound : baseSound; }
     INetworkManager& Network();
+    IOrderManager& Orders();
+    PieceProgress& Progress();
     const TovFramework::DataTable<DRWitch>* WitchTable() const;
 
     // What the pointing arrows reach through the board.
@@ -218,8 +223,10 @@ public:
     Engine::Routine MergeSame(std::vector<MapTile*> mapTiles, BoxEntity* boxEntity);
 
     // The animal entity's own answers; nothing (logged) for an animal never shown.
-    void ChangeAnimalState(int id);
-    std::vector<int> GetAnimalReward(int id);
+    void ChangeAnimalState(int id) override;
+    // The animal hands out its done order: false when there was none to
+    // hand out or no room for the rewards.
+    bool GetAnimalReward(int id);
     void SetWitchEntity(WitchEntity* entity) { witchEntity = entity; }
     WitchEntity* GetWitchEntity() const { return witchEntity; }
     // A touch on the witch.
@@ -310,7 +317,6 @@ private:
     // Removes every shown piece that `match` picks, scanning rows then columns.
     template <class Match>
     void RemoveWhere(Match&& match);
-    PieceProgress& Progress();
 
     Links links;
     std::optional<LevelInfo> levelInfo;
@@ -340,6 +346,7 @@ private:
     IBadgeManager baseBadges;
     ISoundExtension baseSound;
     INetworkManager baseNetwork;
+    IOrderManager baseOrders;
     NoPieceProgress baseProgress;
 };
 

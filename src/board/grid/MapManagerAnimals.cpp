@@ -17,10 +17,9 @@ void MapManager::ChangeAnimalState(int id) {
     if (auto* animal = RegisteredAnimal(GetAnimalEntity(id), id, "ChangeAnimalState")) animal->ChangeState();
 }
 
-std::vector<int> MapManager::GetAnimalReward(int id) {
-    std::vector<int> rewards;
-    if (auto* animal = RegisteredAnimal(GetAnimalEntity(id), id, "GetAnimalReward")) animal->GetReward(rewards);
-    return rewards;
+bool MapManager::GetAnimalReward(int id) {
+    auto* animal = RegisteredAnimal(GetAnimalEntity(id), id, "GetAnimalReward");
+    return animal && animal->GetReward();
 }
 
 }  // namespace Mossvale

@@ -7,6 +7,8 @@
 
 namespace Mossvale {
 
+class AnimalBoxEntity;
+class AnimalPanel;
 class ArrowPanel;
 class BoxEntity;
 class CountPanel;
@@ -58,6 +60,10 @@ public:
     virtual void HideArrowPanel(ArrowPanel& panel) { (void)panel; }
     // The witch's hit-point panel, handed to her through SetPanel.
     virtual void ShowWitchPanel(WitchEntity& witch) { (void)witch; }
+    // A caged animal's speech bubble with the line of `text`, over the
+    // animal; handed to it through SetAnimalPanel.
+    virtual void ShowAnimalPanel(AnimalBoxEntity& entity, const std::string& text) { (void)entity, (void)text; }
+    virtual void HideAnimalPanel(AnimalPanel& panel) { (void)panel; }
 };
 
 }  // namespace Mossvale

@@ -1,6 +1,8 @@
 #include "board/panels/WuiManager.h"
 
+#include "board/panels/AnimalPanel.h"
 #include "board/panels/ArrowPanel.h"
+#include "board/pieces/AnimalBoxEntity.h"
 #include "board/pieces/BoxEntity.h"
 #include "board/panels/CountPanel.h"
 #include "board/panels/CutPanel.h"
@@ -296,6 +298,26 @@ void WuiManager::ShowWitchPanel(WitchEntity& witch) {
         if (!guard) return;
         if (WitchPanel* panel = Make<WitchPanel>(made)) guard->SetPanel(*panel);
     });
+}
+
+// A bubble for an animal that went, or stopped waiting for it, while the
+// template loaded goes straight back to the free list.
+void WuiManager::ShowAnimalPanel(AnimalBoxEntity& entity, const std::string& text) {
+    WithTemplate(animalObject, [this, owner = Engine::WeakRef<AnimalBoxEntity>(&entity), text](const Engine::ObjectTemplate& made) {
+        AnimalBoxEntity* animal = WuiParts::Alive(owner);
+        if (!animal || !animal->IsShowedDialog()) return;
+        AnimalPanel* panel = TakeOrMake(animalPanels, made);
+        if (!panel) return;
+        panel->GetTransform().SetPosition(PositionOf(*animal));
+        panel->ShowDialog(text);
+        animal->SetAnimalPanel(*panel);
+    });
+}
+
+void WuiManager::HideAnimalPanel(AnimalPanel& panel) {
+    if (animalPanels.Holds(panel)) return;
+    panel.GetGameObject().SetActive(false);
+    animalPanels.Give(panel);
 }
 
 void WuiManager::ShowLocationPanel() {

@@ -25,6 +25,7 @@ class ObjectTemplate;
 
 namespace Mossvale {
 
+class AnimalPanel;
 class BaseCutPanel;
 class CutPanel;
 class LocationPanel;
@@ -69,6 +70,8 @@ public:
     void SetAllLocation(bool enable) override;
     // A new panel each time, which the witch keeps from then on.
     void ShowWitchPanel(WitchEntity& witch) override;
+    void ShowAnimalPanel(AnimalBoxEntity& entity, const std::string& text) override;
+    void HideAnimalPanel(AnimalPanel& panel) override;
 
     // What is shown, for the parts of the game that look.
     BaseCutPanel* CurShowCut() const { return curShowCut; }
@@ -82,6 +85,7 @@ public:
     std::size_t FreeCountPanels() const { return countPanels.Size(); }
     std::size_t FreeInfoPanels() const { return infoPanels.Size(); }
     std::size_t FreeArrowPanels() const { return arrowPanels.Size(); }
+    std::size_t FreeAnimalPanels() const { return animalPanels.Size(); }
 
 protected:
     void Awake() override;
@@ -124,6 +128,7 @@ private:
     TemplateSlot progressObject{"ProgressPanel"};
     TemplateSlot tipObject{"TipPanel"};
     TemplateSlot plantObject{"PlantPanel"};
+    TemplateSlot animalObject{"AnimalPanel"};
     BaseCutPanel* curShowCut = nullptr;
     PlantCutPanel* plantCutPanel = nullptr;
     RemovePanel* removePanel = nullptr;
@@ -134,6 +139,7 @@ private:
     PanelPool<ArrowPanel> arrowPanels;
     PanelPool<ProgressPanel> progressPanels;
     PanelPool<TipPanel> tipPanels;
+    PanelPool<AnimalPanel> animalPanels;
     std::map<int, LocationPanel*> animalLocations;
     // Markers made after a SetAllLocation take its state.
     bool locationsShown = true;

@@ -1,5 +1,6 @@
 #include "board/panels/WuiPanelTypes.h"
 
+#include "board/panels/AnimalPanel.h"
 #include "board/panels/ArrowPanel.h"
 #include "board/panels/CountPanel.h"
 #include "board/panels/CutPanel.h"
@@ -27,6 +28,7 @@ void WuiPanelTypes::Register(Engine::TypeRegistry& types) {
     types.Register<ArrowPanel>("ArrowPanel");
     types.Register<LocationPanel>("LocationPanel");
     types.Register<WitchPanel>("WitchPanel");
+    types.Register<AnimalPanel>("AnimalPanel");
 }
 
 }  // namespace Mossvale

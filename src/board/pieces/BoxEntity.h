@@ -37,6 +37,7 @@ public:
 
     // The board the piece registers on; pieces shown without one stand alone.
     void SetBoard(MapManager* value) { board = value; }
+    MapManager* Board() const { return board; }
 
     BoxStatus Status() const { return boxStatus; }
     BoxData* Data() const { return boxData; }
@@ -83,6 +84,8 @@ public:
     virtual void Click();
     // The ids this piece hands out when it pays its rewards; none in the base.
     virtual void GetReward(std::vector<int>& rewards) { (void)rewards; }
+    // An animal hands out its done order (true when it did); other pieces have none.
+    virtual bool GetReward() { return false; }
     // The sell button of the remove panel; kinds that can be sold answer it.
     virtual void RemoveAction() {}
     // An animal moves on to its next state (its order); other pieces have none.

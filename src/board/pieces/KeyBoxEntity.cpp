@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/grid/MapManager.h"
+#include "board/pieces/AnimalBoxEntity.h"
 #include "board/pieces/EffectData.h"
 #include "board/pieces/EffectEntity.h"
 #include "board/pieces/PieceRules.h"
@@ -11,6 +12,8 @@
 #include "frame/kits/SoundID.h"
 #include "frame/kits/UIExtension.h"
 #include "frame/kits/UIFormId.h"
+#include "frame/player/UserInfo.h"
+#include "engine/render/Tweens.h"
 #include "tov/core/Game.h"
 #include "tov/ui/EntityManager.h"
 
@@ -25,6 +28,7 @@ constexpr Engine::Vec3 GlowOffset{0, 0, -0.009f};
 bool KeyBoxEntity::IsMax() const { return boxData && boxData->Level() == PieceRules::KeyMaxLevel(boxData->Index()); }
 
 void KeyBoxEntity::OnShow(const std::any& userData) {
+    flying = false;
     BoxEntity::OnShow(userData);
     if (!IsMax()) return;
     ShowMaxEffect();
@@ -54,15 +58,45 @@ void KeyBoxEntity::RemoveMaxEffect() {
     keyEffect.Hide();
 }
 
-// A top key frees its island's animal, which cannot be freed yet, so the
-// key stays where it is rather than flying off and taking its like along.
 void KeyBoxEntity::Click() {
     BoxEntity::Click();
-    if (!boxData || boxData->Lock() || !board) return;
+    if (!boxData || boxData->Lock() || !board || flying) return;
     board->Sound().PlaySound(SoundID::TileClick);
-    if (IsMax()) return;
+    if (IsMax()) {
+        FlyToAnimal();
+        return;
+    }
     PunchScale();
     board->UI().OpenUIForm(static_cast<int>(UIFormId::TipMergeForm), static_cast<std::int32_t>(BoxId()));
+}
+
+// A top key flies to its island's animal with the camera, frees it there
+// and takes every key of the island away; an animal not on the board or
+// still under its cloud leaves the key where it is.
+void KeyBoxEntity::FlyToAnimal() {
+    auto* animal = dynamic_cast<AnimalBoxEntity*>(board->GetAnimalEntity(boxData->Index() * 1000 + AnimalPiece));
+    if (!animal || !animal->Data() || animal->Data()->Cloud()) return;
+    RemoveMaxEffect();
+    RemoveArrowPanel();
+    flying = true;
+    const Engine::Vec3 to = board->GetPos(animal->Row(), animal->Col());
+    const Engine::Vec3 from = GetTransform().Position();
+    const float seconds = Engine::Vec3::Distance(from, to) / FlySpeed;
+    board->CameraMoveTo(to, seconds);
+    Engine::Tweens::Kill(GetTransform());
+    Engine::Tweens::Move(GetTransform(), to, seconds)->OnComplete([this, island = boxData->Index()] { Arrive(island); });
+}
+
+// The freed animal, the keys taken away and the board reach the disk together.
+void KeyBoxEntity::Arrive(int island) {
+    flying = false;
+    MapManager& map = *board;
+    UserInfo::SaveBatch batch;
+    if (auto* animal = dynamic_cast<AnimalBoxEntity*>(map.GetAnimalEntity(island * 1000 + AnimalPiece))) {
+        animal->UnlockAnim();
+    }
+    map.RemoveSameKey(this);  // this key goes with the others: nothing of it is used after
+    map.SaveBoxInfo();
 }
 
 void KeyBoxEntity::LongPress() {

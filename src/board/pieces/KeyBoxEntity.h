@@ -1,6 +1,7 @@
 // A key: below the top of its island's chain a tap shows how to merge it;
-// at the top it glows, and a new one is pointed at for a few seconds. A
-// long press gathers the like keys.
+// at the top it glows, a new one is pointed at for a few seconds, and a tap
+// flies it to the island's animal, which it frees. A long press gathers the
+// like keys.
 #pragma once
 #include <any>
 
@@ -14,6 +15,9 @@ class EffectMaxKeyEntity;
 class KeyBoxEntity : public BoxEntity {
 public:
     static constexpr float NewArrowSeconds = 4;
+    // World units per second of the flight to the animal.
+    static constexpr float FlySpeed = 5;
+    static constexpr int AnimalPiece = 101;
 
     void OnShow(const std::any& userData) override;
     void OnAttached(TovFramework::EntityLogic& child, Engine::GameObject& parentTransform,
@@ -28,9 +32,14 @@ public:
     // The glow of a top key; asked for once while it is shown or loading.
     void ShowMaxEffect();
     void RemoveMaxEffect();
+    bool Flying() const { return flying; }
 
 private:
+    void FlyToAnimal();
+    void Arrive(int island);
+
     OwnedEffect<EffectMaxKeyEntity> keyEffect;
+    bool flying = false;
 };
 
 }  // namespace Mossvale

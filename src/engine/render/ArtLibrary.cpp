@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* ShapeNames[] = {"square", "rounded", "circle", "diamond", "hexagon", "star",  "drop",
                                       "leaf",   "shield",  "heart",  "cloud",   "house",   "gem",   "coin",
-                                      "bolt",   "arrow",   "ring",   "tree",    "flower",  "crate"};
+                                      "bolt",   "arrow",   "ring",   "tree",    "flower",  "crate", "cage"};
 
 Color Hsv(float h, float s, float v) {
     const float c = v * s, x = c * (1 - std::abs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;

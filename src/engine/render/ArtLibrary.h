@@ -19,7 +19,7 @@ namespace Engine {
 
 enum class ArtShape {
     Square, Rounded, Circle, Diamond, Hexagon, Star, Drop, Leaf, Shield, Heart, Cloud, House, Gem, Coin, Bolt,
-    Arrow, Ring, Tree, Flower, Crate
+    Arrow, Ring, Tree, Flower, Crate, Cage
 };
 
 struct ArtRecipe {

@@ -111,6 +111,14 @@ bool ArtPainter::Inside(ArtShape shape, float x, float y) {
             return false;
         }
         case ArtShape::Crate: return InRounded(x, y, 0.9f, 0.9f, 0.1f);
+        case ArtShape::Cage: {
+            // Bars between a floor rail and a domed roof; what stands behind shows through.
+            if (std::abs(x) > 0.92f || y < -0.95f) return false;
+            if (y > 0.55f) return InCircle(x, y, 0, 0.1f, 0.92f) && !InCircle(x, y, 0, 0.1f, 0.78f);
+            if (y < -0.78f || (y > 0.4f && y <= 0.55f)) return true;
+            const float bar = std::fmod(x + 0.92f, 0.307f);
+            return bar < 0.09f || std::abs(x) > 0.83f;
+        }
     }
     return false;
 }

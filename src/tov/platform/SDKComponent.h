@@ -32,6 +32,8 @@ public:
     }
     // 1 user agreement, 2 privacy policy, 3 children's privacy, 4 age rating.
     void ShowPrivacy(int /*page*/) const {}
+    // An analytics event with one text label; the desktop helper sends nothing.
+    void EventLabel(const std::string& /*name*/, const std::string& /*label*/) const {}
     void GamePause() const {}
     void GameResume() const {}
 

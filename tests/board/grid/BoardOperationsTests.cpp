@@ -21,8 +21,12 @@ class BoardOperationsTest : public BoardTest::BoardFixture {};
 class CountingAnimal final : public Mossvale::BoxEntity {
 public:
     void ChangeState() override { ++changes; }
-    void GetReward(std::vector<int>& rewards) override { rewards.insert(rewards.end(), {1201, 1401}); }
+    bool GetReward() override {
+        ++rewards;
+        return true;
+    }
     int changes = 0;
+    int rewards = 0;
 };
 
 std::vector<std::pair<int, int>> CellsOf(const MapManager& board, int id) {
@@ -84,11 +88,12 @@ TEST_F(BoardOperationsTest, AnimalAnswersComeFromTheRegisteredAnimalOnly) {
 
     board.ChangeAnimalState(1101);
     EXPECT_EQ(animal->changes, 1);
-    EXPECT_EQ(board.GetAnimalReward(1101), (std::vector<int>{1201, 1401}));
+    EXPECT_TRUE(board.GetAnimalReward(1101));
+    EXPECT_EQ(animal->rewards, 1);
 
     BoardTest::LogCapture log;
     board.ChangeAnimalState(2101);
-    EXPECT_TRUE(board.GetAnimalReward(2101).empty());
+    EXPECT_FALSE(board.GetAnimalReward(2101));
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
