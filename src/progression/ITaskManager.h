@@ -29,6 +29,8 @@ public:
     virtual void ShowNewTask(int type) { (void)type; }
     // Holds task forms back while a dialogue or a palace unlock plays.
     virtual void NoShowMainTask() {}
+    // Lets the held-back task forms show again (a dialogue has ended).
+    virtual void SetCanShowMainTask(bool value) { (void)value; }
 };
 
 }  // namespace Mossvale

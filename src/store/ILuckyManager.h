@@ -1,5 +1,5 @@
-// The pack offers the wallet asks about at a level-up. The base has no level
-// pack to show.
+// The pack offers the wallet asks about at a level-up and the dialogues
+// open. The base has no pack to show.
 #pragma once
 
 namespace Mossvale {
@@ -10,6 +10,8 @@ public:
 
     // Shows the add-level pack when it may be shown; true when it did.
     virtual bool ShowAddLevelGift() { return false; }
+    // Makes timed pack `id` the current one and, with `open`, opens its form.
+    virtual void ShowGift(int id, bool open) { (void)id, (void)open; }
 };
 
 }  // namespace Mossvale
