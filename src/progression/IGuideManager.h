@@ -44,6 +44,14 @@ public:
     virtual void ClickPlant(BoxEntity& piece) { (void)piece; }
     virtual void OpenOrder(BoxEntity& piece) { (void)piece; }
     virtual void ShowBuild(BoxEntity& piece) { (void)piece; }
+    // The order form opened: the hint pointing at an order is no longer due.
+    virtual void SetNoShowOrder() {}
+    // The tutorial's order was started and finished at once.
+    virtual void GetOrder() {}
+    // The order form's reward was collected: inside the tutorial its lesson
+    // goes on, outside it the hint pointing at a magic ball may follow.
+    virtual void OrderTaskDone() {}
+    virtual void ShowAttackTip() {}
 };
 
 }  // namespace Mossvale

@@ -209,6 +209,11 @@ UI = {
     "Reset after": "Resets in", "Save animal": "Free the animal", "Enter redeem code": "Enter a redeem code",
     "language": "English", "DayNum": "Day {0}", "{0}d {1}h": "{0}d {1}h", "Witch": "Witch", "Kitty": "Kitty",
     "Magic Island Des": "A magic island with {0} treasures on it. Open it with diamonds?",
+    # The order form and the dialogue form.
+    "Orders": "Animal orders", "Food store": "Food store", "Needs": "Wants", "Rewards": "Rewards",
+    "Start": "Start", "OrderWaiting": "Hungry! Give me food.", "OrderEating": "Eating...",
+    "OrderDone": "All done! Collect your reward.", "OrderComing": "Thinking of the next wish...",
+    "Tap to continue": "Tap to continue",
     "AnimalDes_{0}": "Merge the island's keys into the top key, then tap it to open the cage.",
     # Offers.
     "PriceOff": "{0}% off", "33%Off": "33% off", "SubDes": "Daily diamonds, energy and no adverts.",
