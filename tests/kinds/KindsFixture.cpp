@@ -6,6 +6,8 @@
 #include "frame/player/TovSettingHelper.h"
 #include "frame/tables/DRBox.h"
 #include "frame/tables/DREntity.h"
+#include "frame/tables/GameConstant.h"
+#include "engine/core/ObjectTemplate.h"
 #include "tov/data/DataTableFile.h"
 
 namespace KindsTest {
@@ -46,7 +48,8 @@ KindsFixture::KindsFixture() : KitFixture(true) {
     Mossvale::WuiPanelTypes::Register(app->Types());
 
     Table<Mossvale::DREntity>(
-        "\t1\t\tBox\n\t9\t\tAperture\n\t14\t\tEffectMagic\n\t16\t\tEffectTrail\n\t18\t\tEffectMaxKey\n\t19\t\tEffectGather\n");
+        "\t1\t\tBox\n\t7\t\tSealCage\n\t9\t\tAperture\n\t13\t\tEffectUp\n\t14\t\tEffectMagic\n\t16\t\tEffectTrail\n"
+        "\t18\t\tEffectMaxKey\n\t19\t\tEffectGather\n");
     auto* boxes = tables->CreateDataTable<Mossvale::DRBox>();
     auto text = Engine::Files::ReadAll(Shipped("DataTables/Box.txt"));
     EXPECT_TRUE(text);
@@ -54,7 +57,7 @@ KindsFixture::KindsFixture() : KitFixture(true) {
     auto shippedOutlines = Mossvale::BoxColliderInfo::Load(Shipped("Level/BoxCollider.asset.json"));
     EXPECT_TRUE(shippedOutlines);
     if (shippedOutlines) outlines = *shippedOutlines;
-    for (const char* group : {"Box", "Effect"}) entities->AddEntityGroup(group);
+    for (const char* group : {"Box", "Effect", "SealCage"}) entities->AddEntityGroup(group);
 
     for (int i = 0; i <= 35; ++i) layout.Witchs.push_back({float(i), 1, -1.1f});
     layout.Levels.assign(71 * 30, Mossvale::LevelAttr{});
@@ -111,7 +114,14 @@ void KindsFixture::Build(Mossvale::CountManager* counts) {
     links.countManager = counts;
     links.clock = &app->Clock();
     links.analytics = &analytics;
+    links.orderManager = orderManager;
     board->SetLinks(std::move(links));
+    for (int i = 1; i <= Mossvale::GameConstant::AnimalNum; ++i) {
+        const std::string name(Mossvale::GameConstant::AnimalNames[static_cast<size_t>(i - 1)]);
+        if (auto model = Engine::ObjectTemplate::Load(Shipped("Animal/" + name + ".prefab.json").string())) {
+            board->SetAnimalData(i, std::move(*model));
+        }
+    }
     board->SetLevelInfo(layout);
     board->SetColliderInfo(outlines);
     board->Init();

@@ -29,6 +29,7 @@
 #include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
 #include "progression/ITaskManager.h"
+#include "progression/orders/IOrderManager.h"
 #include "services/IEventSDKController.h"
 #include "tov/platform/SettingComponent.h"
 
@@ -124,6 +125,7 @@ protected:
     Mossvale::WuiManager* wui = nullptr;
     Mossvale::GameManager* wallet = nullptr;
     std::unique_ptr<Mossvale::MapManager> board;
+    Mossvale::IOrderManager* orderManager = nullptr;  // the board's orders, when a test has some
 };
 
 }  // namespace KindsTest

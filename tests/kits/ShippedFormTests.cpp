@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Text.h"
+#include "board/grid/BoardTypes.h"
 #include "frame/kits/FrameKitTypes.h"
 #include "frame/kits/UIExtension.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ protected:
     ShippedFormTest() : FormKitFixture(true) {
         FrameKitTypes::Register(app->Types());
         ProgressionTypes::Register(app->Types());
+        BoardTypes::Register(app->Types());
         ExploreTypes::Register(app->Types());
         auto* table = tables->CreateDataTable<DRUIForm>();
         EXPECT_EQ(tables->LoadDataTableNow(*table, "UIForm", "Assets/GameMain/DataTables/UIForm.txt"), std::nullopt);
@@ -42,7 +44,8 @@ protected:
 
 TEST_F(ShippedFormTest, EveryFormTheKitsOpenHasARowAndATemplateWithARegisteredForm) {
     for (const UIFormId id :
-         {UIFormId::TipForm, UIFormId::ArrowTipForm, UIFormId::TipMergeForm, UIFormId::ExploreDropForm}) {
+         {UIFormId::TipForm, UIFormId::ArrowTipForm, UIFormId::TipMergeForm, UIFormId::ExploreDropForm,
+          UIFormId::AnimalForm, UIFormId::OrderForm, UIFormId::TalkForm}) {
         const auto* row = tables->GetDataTable<DRUIForm>()->GetDataRow(static_cast<int>(id));
         ASSERT_NE(row, nullptr) << static_cast<int>(id);
         const auto file = app->Assets().Resolve(TovFramework::AssetUtility::GetUIFormAsset(row->AssetName()));

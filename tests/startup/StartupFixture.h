@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,20 +41,29 @@ protected:
         return Engine::AssetPaths(root / "data", root / "generated");
     }
 
+    // The local clock a run starts at (2026-01-01 00:00).
+    static constexpr std::int64_t StartClockMs = 1767225600000;
+
     // Builds the application; `beforeStart` may seed the save folder first.
-    void Boot(Engine::AssetPaths assets = Engine::AssetPaths()) {
+    // A later boot over the same folder is a restart; its clock may start later.
+    void Boot(Engine::AssetPaths assets = Engine::AssetPaths(), std::int64_t clockMs = StartClockMs) {
         Engine::ApplicationOptions options;
         options.dataFolder = root / "save";
         options.assets = std::move(assets);
         auto headless = std::make_unique<Engine::HeadlessBackend>();
         backend = headless.get();
         app = std::make_unique<Engine::Application>(std::move(headless), options,
-                                                    std::make_unique<Engine::ManualWallClock>(1767225600000));
+                                                    std::make_unique<Engine::ManualWallClock>(clockMs));
         Engine::Presentation::Install(*app);
         ASSERT_TRUE(Mossvale::GameEntry::Start(*app));
         runner = std::make_unique<Engine::ScriptRunner>(*app, *backend);
         Engine::Presentation::AddLocators(*runner, *app);
         Mossvale::GameEntry::AddScriptProbes(*app, *runner);
+    }
+    // Closes the running game as a player closing it would.
+    void Quit() {
+        runner.reset();
+        app.reset();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app->RunFrame(app->FixedFrameSeconds());

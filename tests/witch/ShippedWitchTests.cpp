@@ -1,6 +1,7 @@
 // The shipped game: a returning player's witch stands at her stage's point
 // under her hit-point panel, a finger put down on her reaches her as a tap,
-// and a tapped magic ball flies to her and hits.
+// a tapped magic ball flies to her and hits, and a beaten witch with words
+// to say says them in the dialogue form.
 #include <cstdio>
 
 #include "board/pieces/BoxEntity.h"
@@ -18,6 +19,10 @@
 #include "progression/IGuideManager.h"
 #include "startup/ReturningPlayerFixture.h"
 #include "frame/startup/Mossvale.h"
+#include "frame/kits/UIExtension.h"
+#include "progression/TalkForm.h"
+#include "progression/TipItem.h"
+#include "tov/core/Game.h"
 
 namespace {
 
@@ -84,6 +89,25 @@ TEST_F(ShippedWitch, ANewPlayersWitchFliesToTheFirstStageAndTheSecondAreaComesIn
     auto saved = disk.GetObject<Mossvale::BoxInfo>(Mossvale::SaveKeys::BoxInfo);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Boxs.size(), board->BoxDatas().size()) << "the second area's pieces are saved with the board";
+}
+
+TEST_F(ShippedWitch, TheBeatenSecondWitchSaysHerLinesInTheDialogueForm) {
+    ASSERT_NO_FATAL_FAILURE(BootReturning(10));
+    auto* board = Mossvale::Mossvale::MapManager;
+    ASSERT_NE(board, nullptr);
+    Mossvale::MapTile* ground = PlaceInView(23001);
+    ASSERT_NE(ground, nullptr);
+    ASSERT_TRUE(Script("wait 0.2"));
+
+    ASSERT_TRUE(Script(TapTile(*ground) + "wait 2.5\nexpect form-open 124"));
+    auto* talk = dynamic_cast<Mossvale::TalkForm*>(
+        Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::TalkForm));
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->CurDir(), Mossvale::TalkForm::Dir::Left);
+    EXPECT_EQ(talk->Left()->NameShown(), "Witch");
+    EXPECT_EQ(talk->Left()->TipShown(), "Ouch! You were lucky, that's all.");
+    ASSERT_TRUE(Script("tap screen 270 600\nwait 0.4\ntap screen 270 600\nwait 0.4\nexpect form-open 124 == false"));
+    EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().UnlockTile, 3);
 }
 
 }  // namespace

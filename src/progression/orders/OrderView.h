@@ -77,7 +77,7 @@ private:
     Engine::Image* AddBgImage = nullptr;
     Engine::Image* AddImage = nullptr;
     OrderAnim* orderAnim = nullptr;
-    Mossvale::CountDown* countDown = nullptr;
+    ::Mossvale::CountDown* countDown = nullptr;
     int foodNum = 0;
     std::vector<FoodAttr> needBuy;
     bool isDiamond = false;

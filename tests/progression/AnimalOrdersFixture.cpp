@@ -1,0 +1,120 @@
+#include "progression/AnimalOrdersFixture.h"
+
+#include <SDL_image.h>
+
+#include <nlohmann/json.hpp>
+
+#include "board/grid/InputManager.h"
+#include "board/grid/MapInfo.h"
+#include "board/grid/MapTile.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/player/SaveKeys.h"
+#include "frame/player/TovSettingHelper.h"
+#include "frame/player/UserData.h"
+#include "progression/IGuideManager.h"
+#include "frame/startup/Mossvale.h"
+
+AnimalOrdersFixture::AnimalOrdersFixture() {
+    // The layout's pieces: open areas as they stand, the next one under its clouds.
+    const auto text = Engine::Files::ReadAll(Engine::AssetPaths().DataRoot() / "GameMain/Level/Tile.asset.json");
+    EXPECT_TRUE(text);
+    if (!text) return;
+    const auto layout = nlohmann::json::parse(*text);
+    const auto& cells = layout.at("Levels");
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int area = cells[i].at("TileType"), id = cells[i].at("BoxId"), cut = cells[i].at("CutTime");
+        if (id <= 1000 || area < 1 || area > OpenAreas + 1) continue;
+        const int row = static_cast<int>(i / 30), col = static_cast<int>(i % 30);
+        pieces.push_back({row, col, id, cut, id == 1101 ? 0 : cut, area > OpenAreas ? -2 : 0});
+    }
+}
+
+void AnimalOrdersFixture::BootSaved(std::int64_t clockMs) {
+    Mossvale::TovSettingHelper disk(root / "save");
+    Mossvale::UserData user;
+    user.GuideStep = Mossvale::IGuideManager::DoneStep;
+    user.Diamond = diamonds;
+    Mossvale::MapInfo map;
+    map.UnlockTile = OpenAreas;
+    map.UnlockAnim = unlockAnim;
+    map.WitchHp = 50;
+    Mossvale::BoxInfo box;
+    box.Boxs = pieces;
+    Mossvale::FoodInfo food;
+    food.Foods = foods;
+    Mossvale::OrderInfo order;
+    order.Orders = orders;
+    disk.SetObject(Mossvale::SaveKeys::User, user);
+    disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
+    disk.SetObject(Mossvale::SaveKeys::BoxInfo, box);
+    disk.SetObject(Mossvale::SaveKeys::FoodInfo, food);
+    disk.SetObject(Mossvale::SaveKeys::OrderInfo, order);
+    ASSERT_TRUE(disk.Save());
+    Restart(clockMs);
+}
+
+void AnimalOrdersFixture::Restart(std::int64_t clockMs) {
+    Quit();
+    Boot(Engine::AssetPaths(), clockMs);
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2\nwait 0.5"));
+}
+
+void AnimalOrdersFixture::Look(int row, int col) {
+    const Mossvale::MapTile* tile = Board().TileByRC(row, col);
+    Mossvale::Mossvale::InputManager->SetCameraPos(tile->Pos.x, tile->Pos.y);
+    Frames(2);
+}
+
+std::string AnimalOrdersFixture::TapTile(int row, int col) {
+    return "tap tile " + std::to_string(row) + " " + std::to_string(col) + "\n";
+}
+
+Mossvale::AnimalBoxEntity* AnimalOrdersFixture::Animal(int id) const {
+    return dynamic_cast<Mossvale::AnimalBoxEntity*>(Board().GetAnimalEntity(id));
+}
+
+int AnimalOrdersFixture::KeysOf(int island) const {
+    int keys = 0;
+    for (const auto& data : Board().BoxDatas()) {
+        keys += data->Type() == Mossvale::BoxType::Key && data->Index() == island ? 1 : 0;
+    }
+    return keys;
+}
+
+SDL_Surface* AnimalOrdersFixture::Capture(const std::string& name) {
+    backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
+        return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
+    });
+    const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / (name + ".png");
+    EXPECT_TRUE(backend->CaptureNextFrame(file));
+    Frames(1);
+    EXPECT_TRUE(backend->LastCaptureWritten());
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return image;
+}
+
+std::optional<Engine::Vec2> AnimalOrdersFixture::ScreenOf(const std::string& path) const {
+    Engine::GameObject* object = app->GetWorld().Find(path);
+    if (!object) return std::nullopt;
+    Engine::Canvas* canvas = nullptr;
+    for (Engine::GameObject* o = object; o && !canvas; o = o->Parent()) canvas = o->GetComponent<Engine::Canvas>();
+    auto* rect = object->GetComponent<Engine::RectTransform>();
+    if (!canvas || !rect) return std::nullopt;
+    return canvas->WorldToScreen(rect->WorldCenter());
+}
+
+AnimalOrdersFixture::Rgb AnimalOrdersFixture::PixelAt(SDL_Surface* image, Engine::Vec2 screen, Engine::Vec2 offset) {
+    const int x = static_cast<int>(screen.x + offset.x), y = image->h - 1 - static_cast<int>(screen.y + offset.y);
+    const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
