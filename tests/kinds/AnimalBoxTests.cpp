@@ -187,7 +187,9 @@ TEST_F(AnimalBoxTest, TheTopKeyFliesToItsAnimalFreesItAndTakesEveryKeyOfTheIslan
     ASSERT_TRUE(saved);
     for (const auto& piece : saved->Boxs) {
         EXPECT_FALSE(piece.BoxId / 1000 == 2 && piece.BoxId % 1000 > 500) << piece.BoxId;
-        if (piece.BoxId == Animal2) EXPECT_EQ(piece.LeftCut, 0);
+        if (piece.BoxId == Animal2) {
+            EXPECT_EQ(piece.LeftCut, 0);
+        }
     }
     Mossvale::Order* order = orders->GetOrder(Animal2);
     ASSERT_NE(order, nullptr);
