@@ -29,7 +29,6 @@ OrderFixture::OrderFixture() : KitFixture(true) {
     Mossvale::GameManager::Links walletLinks;
     walletLinks.clock = &app->Clock();
     walletLinks.events = events;
-    walletLinks.setting = store.get();
     walletLinks.countManager = counts;
     walletLinks.taskManager = &tasks;
     wallet->SetLinks(std::move(walletLinks));

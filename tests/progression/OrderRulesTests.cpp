@@ -42,7 +42,9 @@ TEST_F(OrderRulesTest, ASavedOrderComesBackByItsTime) {
             ASSERT_NE(order->CurCount(), nullptr);
             EXPECT_EQ(order->CurCount()->LeftTime(), c.countdown);
         }
-        if (c.state == OrderState::Done) EXPECT_EQ(order->Time(), Now);
+        if (c.state == OrderState::Done) {
+            EXPECT_EQ(order->Time(), Now);  // done now, as far as the save goes
+        }
     }
 }
 

@@ -191,8 +191,8 @@ void AnimalBoxEntity::GetReward(std::vector<int>& rewards) {
     }
 }
 
-// Everything the reward changes (the pieces, the experience, the next
-// order) reaches the disk in one write.
+// Everything the reward changes (the pieces landed, the experience, the
+// next order) reaches the disk with the board, in one write.
 bool AnimalBoxEntity::GetReward() {
     if (!boxData || !board || !order || order->State() != OrderState::Done) return false;
     GameManager* wallet = board->Wallet();
@@ -201,21 +201,23 @@ bool AnimalBoxEntity::GetReward() {
         Engine::Log::Warning("Animal " + std::to_string(BoxId()) + " has a done order but no wallet; it waits.");
         return false;
     }
-    UserInfo::SaveBatch batch;
     std::vector<int> rewards;
     GetReward(rewards);
-    // An order whose only rewards are left out (magic balls once every area
-    // is open) has nothing to place and is still taken.
-    if (!rewards.empty() && !board->ShowRewards(*this)) return false;
-    HideInfoPanel();
-    const int exp = (order->OrderId() % 1000) * ExpPerOrderRow;
-    wallet->AddExp(exp, false);
-    FlyExp(exp);
-    board->Orders().ResetOrder(*order);
-    board->Tasks().MainTaskDone(static_cast<int>(MainTaskType::Feed), BoxId(), 1);
-    board->Badges().BadgeDone(static_cast<int>(BadgeType::Order), 1);
-    board->SaveBoxInfo();
-    return true;
+    bool handedOut = false;
+    board->SaveWithBoard([&] {
+        // An order whose only rewards are left out (magic balls once every
+        // area is open) has nothing to place and is still taken.
+        if (!rewards.empty() && !board->ShowRewards(*this)) return;
+        handedOut = true;
+        HideInfoPanel();
+        const int exp = (order->OrderId() % 1000) * ExpPerOrderRow;
+        wallet->AddExp(exp, false);
+        FlyExp(exp);
+        board->Orders().ResetOrder(*order);
+        board->Tasks().MainTaskDone(static_cast<int>(MainTaskType::Feed), BoxId(), 1);
+        board->Badges().BadgeDone(static_cast<int>(BadgeType::Order), 1);
+    });
+    return handedOut;
 }
 
 void AnimalBoxEntity::FlyExp(int exp) {

@@ -12,7 +12,6 @@
 #include "frame/kits/SoundID.h"
 #include "frame/kits/UIExtension.h"
 #include "frame/kits/UIFormId.h"
-#include "frame/player/UserInfo.h"
 #include "engine/render/Tweens.h"
 #include "tov/core/Game.h"
 #include "tov/ui/EntityManager.h"
@@ -87,16 +86,17 @@ void KeyBoxEntity::FlyToAnimal() {
     Engine::Tweens::Move(GetTransform(), to, seconds)->OnComplete([this, island = boxData->Index()] { Arrive(island); });
 }
 
-// The freed animal, the keys taken away and the board reach the disk together.
+// The freed animal, its first order and the keys taken away reach the disk
+// with the board, in one write.
 void KeyBoxEntity::Arrive(int island) {
     flying = false;
-    MapManager& map = *board;
-    UserInfo::SaveBatch batch;
-    if (auto* animal = dynamic_cast<AnimalBoxEntity*>(map.GetAnimalEntity(island * 1000 + AnimalPiece))) {
-        animal->UnlockAnim();
-    }
-    map.RemoveSameKey(this);  // this key goes with the others: nothing of it is used after
-    map.SaveBoxInfo();
+    MapManager& map = *board;  // this key goes with the others: nothing of it is used after
+    map.SaveWithBoard([&] {
+        if (auto* animal = dynamic_cast<AnimalBoxEntity*>(map.GetAnimalEntity(island * 1000 + AnimalPiece))) {
+            animal->UnlockAnim();
+        }
+        map.RemoveSameKey(this);
+    });
 }
 
 void KeyBoxEntity::LongPress() {

@@ -189,14 +189,6 @@ int UserInfo::PlayTime() { return Current().playTime; }
 bool UserInfo::BoughtNoAds() { return Current().boughtNoAds; }
 bool UserInfo::Lost(const std::string& key) { return Current().lost.contains(key); }
 
-UserInfo::SaveBatch::SaveBatch() : setting(Current().setting) {
-    if (setting) setting->HoldSave();
-}
-
-UserInfo::SaveBatch::~SaveBatch() {
-    if (setting && !setting->ReleaseSave()) Log::Error("the settings file could not be written after a grouped change");
-}
-
 void UserInfo::SaveUser() { Write(SaveKeys::User, CurUser(), true); }
 
 void UserInfo::Comment() {

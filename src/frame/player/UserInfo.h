@@ -19,20 +19,6 @@ namespace Mossvale {
 
 class UserInfo {
 public:
-    // While one lives, every flush of the settings file is held back; the
-    // last to go writes the file once, so a change that pays, charges or
-    // moves pieces across several records reaches the disk whole.
-    class SaveBatch {
-    public:
-        SaveBatch();
-        ~SaveBatch();
-        SaveBatch(const SaveBatch&) = delete;
-        SaveBatch& operator=(const SaveBatch&) = delete;
-
-    private:
-        TovFramework::SettingComponent* setting;
-    };
-
     // Loads every record from `setting`, which must outlive every later save
     // operation. A damaged record is logged and replaced by the backup's
     // copy, else by a new record; nothing reaches the disk here. The current

@@ -3,7 +3,7 @@
 #include "frame/kits/CountDown.h"
 #include "frame/kits/SoundID.h"
 #include "frame/player/GameManager.h"
-#include "frame/player/UserInfo.h"
+#include "frame/player/SaveBatch.h"
 #include "frame/tables/DROrder.h"
 #include "progression/DayTaskType.h"
 #include "progression/orders/OrderManager.h"
@@ -66,7 +66,7 @@ void Order::StopCount() {
 // The foods leave the stock in the same write as the order that eats them.
 void Order::Start() {
     if (!orderTable) return;
-    UserInfo::SaveBatch batch;
+    SaveBatch together;
     state = OrderState::Doing;
     StopCount();
     StartCount(orderTable->Time());

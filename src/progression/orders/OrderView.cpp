@@ -11,7 +11,7 @@
 #include "frame/kits/SoundID.h"
 #include "frame/kits/UIFormId.h"
 #include "frame/player/GameManager.h"
-#include "frame/player/UserInfo.h"
+#include "frame/player/SaveBatch.h"
 #include "frame/tables/GameConstant.h"
 #include "progression/orders/Order.h"
 #include "progression/orders/OrderAnim.h"
@@ -202,7 +202,7 @@ void OrderView::SpeedBtnClick() {
     Order& order = *orderAnim->CurOrder();
     if (order.State() != OrderState::Doing) return;
     orderForm->Sound().PlayUISound(SoundID::UI_Click);
-    UserInfo::SaveBatch batch;
+    SaveBatch together;
     if (!isFree) {
         const int cost = GameConstant::TimeToDiamond(leftTime);
         GameManager* wallet = orderForm->Wallet();

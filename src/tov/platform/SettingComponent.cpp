@@ -9,18 +9,7 @@ bool SettingComponent::Load() {
 }
 
 bool SettingComponent::Save() {
-    if (holds > 0) {
-        saveDue = true;
-        return true;
-    }
     return helper && helper->Save();
-}
-
-bool SettingComponent::ReleaseSave() {
-    if (holds == 0) return true;
-    if (--holds > 0 || !saveDue) return true;
-    saveDue = false;
-    return Save();
 }
 
 void SettingComponent::Start() {

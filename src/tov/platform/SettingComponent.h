@@ -23,13 +23,7 @@ public:
 
     int Count() const { return helper ? helper->Count() : -1; }
     bool Load();
-    // Writes the file, or, while a hold is on, only marks it due: the hold's
-    // end then writes once, so changes made under one hold reach the disk together.
     bool Save();
-    void HoldSave() { ++holds; }
-    // False when the write that ends the last hold failed.
-    bool ReleaseSave();
-    bool IsHeld() const { return holds > 0; }
 
     std::vector<std::string> GetAllSettingNames() const;
     void GetAllSettingNames(std::vector<std::string>& results) const;
@@ -77,8 +71,6 @@ private:
     static void LogBadObject(const std::string& name, const std::string& error);
 
     std::unique_ptr<ISettingHelper> helper;
-    int holds = 0;
-    bool saveDue = false;
 };
 
 }  // namespace TovFramework
