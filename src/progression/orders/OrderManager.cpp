@@ -118,8 +118,9 @@ void OrderManager::Init() {
     const std::int64_t now = Now();
     for (const OrderAttr& attr : info.Orders) {
         if (!IsAnimalBoxId(attr.AnimalId) || orders.contains(attr.AnimalId)) {
-            Engine::Log::Error("The saved order " + std::to_string(attr.OrderId) + " of animal " +
-                               std::to_string(attr.AnimalId) + " is not one animal's order; it is dropped.");
+            const std::string why = IsAnimalBoxId(attr.AnimalId) ? "is a second order of one animal" : "names no animal";
+            Engine::Log::Error("The saved order " + std::to_string(attr.OrderId) + " of " +
+                               std::to_string(attr.AnimalId) + " " + why + "; it is dropped.");
             continue;
         }
         const DROrder* row = table ? table->GetDataRow(attr.OrderId) : nullptr;
