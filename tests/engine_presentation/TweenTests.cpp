@@ -87,6 +87,23 @@ TEST_F(TweenTest, DelayAndRelativeEnds) {
     EXPECT_NEAR(X(t), 3.0f, 1e-4);
 }
 
+TEST_F(TweenTest, BlendableMovesAddUpWithEachOtherAndWithMovesMadeMeanwhile) {
+    Transform& t = Thing();
+    t.SetLocalPosition({1, 1, 0});
+    MarkStart();
+    Tweens::BlendableMoveBy(t, {2, 0, 0}, 1)->SetEase(Ease::Linear);
+    Tweens::BlendableMoveBy(t, {0, 4, 0}, 1)->SetEase(Ease::Linear);
+    RunTo(0.5);
+    EXPECT_NEAR(t.Position().x, 2, 1e-4);
+    EXPECT_NEAR(t.Position().y, 3, 1e-4);
+    t.SetPosition(t.Position() + Vec3{10, 0, 0});
+    RunTo(1.0);
+    EXPECT_NEAR(t.Position().x, 13, 1e-4) << "the step made meanwhile is kept";
+    EXPECT_NEAR(t.Position().y, 5, 1e-4);
+    RunTo(1.5);
+    EXPECT_NEAR(t.Position().x, 13, 1e-4);
+}
+
 TEST_F(TweenTest, KillingMidwayStopsOrJumpsToTheEnd) {
     Transform& a = Thing();
     Transform& b = Thing();

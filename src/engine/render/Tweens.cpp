@@ -176,6 +176,17 @@ TweenPtr Tweens::LocalMove(Transform& t, Vec3 to, float d) {
                  [tr](Vec3 v) { tr->SetLocalPosition(v); });
 }
 
+TweenPtr Tweens::BlendableMoveBy(Transform& t, Vec3 by, float d) {
+    auto applied = std::make_shared<Vec3>();
+    Transform* tr = &t;
+    return Start(t.GetGameObject(), &t, d, [applied](bool) { *applied = {}; },
+                 [applied, tr, by](float e, int loop) {
+                     const Vec3 offset = by * (e + static_cast<float>(loop));
+                     tr->SetPosition(tr->Position() + (offset - *applied));
+                     *applied = offset;
+                 });
+}
+
 TweenPtr Tweens::MoveX(Transform& t, float to, float d) { return MoveAxis(t, to, d, false, &Vec3::x); }
 TweenPtr Tweens::MoveY(Transform& t, float to, float d) { return MoveAxis(t, to, d, false, &Vec3::y); }
 TweenPtr Tweens::LocalMoveX(Transform& t, float to, float d) { return MoveAxis(t, to, d, true, &Vec3::x); }

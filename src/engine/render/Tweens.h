@@ -33,6 +33,10 @@ public:
     static TweenPtr MoveY(Transform& t, float to, float duration);
     static TweenPtr LocalMoveX(Transform& t, float to, float duration);
     static TweenPtr LocalMoveY(Transform& t, float to, float duration);
+    // Moves the world position by `by` over the duration, adding each frame's
+    // step to wherever the object is, so other moves running at the same
+    // time add up with it instead of being overwritten.
+    static TweenPtr BlendableMoveBy(Transform& t, Vec3 by, float duration);
     static TweenPtr Scale(Transform& t, Vec3 to, float duration);
     static TweenPtr Scale(Transform& t, float to, float duration);
     // Rotation about z, degrees.
