@@ -162,3 +162,25 @@ TEST(ReferencePool, KeepsInstancesPerTypeAndClearsOnRelease) {
     EXPECT_EQ(pool.AcquiredCount(), 3u);
     EXPECT_EQ(pool.ReleasedCount(), 1u);
 }
+
+TEST(ReferencePool, ASharedHandleGoesBackWhenItsLastCopyGoesOrIsDeletedWhenThePoolIsGone) {
+    ReferencePool pool;
+    auto shared = pool.AcquireShared<CountArgs>();
+    shared->Num = 7;
+    CountArgs* raw = shared.get();
+    auto copy = shared;
+    shared.reset();
+    EXPECT_EQ(pool.UnusedCount<CountArgs>(), 0u) << "a copy still holds it";
+    copy.reset();
+    EXPECT_EQ(pool.UnusedCount<CountArgs>(), 1u);
+    auto again = pool.Acquire<CountArgs>();
+    EXPECT_EQ(again.get(), raw);
+    EXPECT_EQ(again->Num, 0) << "cleared on its way back";
+
+    std::shared_ptr<CountArgs> outlives;
+    {
+        ReferencePool gone;
+        outlives = gone.AcquireShared<CountArgs>();
+    }
+    outlives.reset();  // deleted, not handed to a pool that no longer exists
+}

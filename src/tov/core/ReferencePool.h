@@ -1,6 +1,8 @@
 // A pool of reusable instances per concrete type. Acquire takes a released
 // instance when there is one (a new one otherwise); Release runs Clear and
-// keeps the instance for the next Acquire of the same type. Safe from any thread.
+// keeps the instance for the next Acquire of the same type. AcquireShared
+// answers a shared handle that releases the instance here when its last copy
+// goes (or deletes it when the pool is gone by then). Safe from any thread.
 #pragma once
 #include <cstddef>
 #include <map>
@@ -33,6 +35,19 @@ public:
         return std::make_unique<T>();
     }
 
+    template <class T>
+    std::shared_ptr<T> AcquireShared() {
+        std::weak_ptr<ReferencePool*> pool = self;
+        return std::shared_ptr<T>(Acquire<T>().release(), [pool](T* raw) {
+            std::unique_ptr<IReference> owned(raw);
+            if (auto alive = pool.lock()) (*alive)->Release(std::move(owned));
+        });
+    }
+
+    ReferencePool() = default;
+    ReferencePool(const ReferencePool&) = delete;
+    ReferencePool& operator=(const ReferencePool&) = delete;
+
     // Clears the instance and keeps it by its dynamic type. Null is ignored.
     void Release(std::unique_ptr<IReference> reference);
 
@@ -52,6 +67,8 @@ private:
     std::map<std::type_index, std::vector<std::unique_ptr<IReference>>> unused;
     std::size_t acquired = 0;
     std::size_t released = 0;
+    // What the shared handles reach the pool through; gone first with the pool.
+    std::shared_ptr<ReferencePool*> self = std::make_shared<ReferencePool*>(this);
 };
 
 }  // namespace TovFramework
