@@ -4,6 +4,7 @@
 namespace Mossvale {
 
 enum class EffectType : int {
+    Undefined = 0,  // never passed
     Gold = 1,
     Diamond = 2,
     Energy = 3,

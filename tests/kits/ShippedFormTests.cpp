@@ -21,6 +21,7 @@
 #include "progression/ProgressionTypes.h"
 #include "progression/TipForm.h"
 #include "progression/TipMergeForm.h"
+#include "store/StoreTypes.h"
 #include "tov/data/AssetUtility.h"
 
 using namespace Mossvale;
@@ -34,6 +35,7 @@ protected:
         ProgressionTypes::Register(app->Types());
         BoardTypes::Register(app->Types());
         ExploreTypes::Register(app->Types());
+        StoreTypes::Register(app->Types());
         auto* table = tables->CreateDataTable<DRUIForm>();
         EXPECT_EQ(tables->LoadDataTableNow(*table, "UIForm", "Assets/GameMain/DataTables/UIForm.txt"), std::nullopt);
         auto* boxes = tables->CreateDataTable<DRBox>();
@@ -45,7 +47,7 @@ protected:
 TEST_F(ShippedFormTest, EveryFormTheKitsOpenHasARowAndATemplateWithARegisteredForm) {
     for (const UIFormId id :
          {UIFormId::TipForm, UIFormId::ArrowTipForm, UIFormId::TipMergeForm, UIFormId::ExploreDropForm,
-          UIFormId::AnimalForm, UIFormId::OrderForm, UIFormId::TalkForm}) {
+          UIFormId::AnimalForm, UIFormId::OrderForm, UIFormId::TalkForm, UIFormId::GoldEffectForm}) {
         const auto* row = tables->GetDataTable<DRUIForm>()->GetDataRow(static_cast<int>(id));
         ASSERT_NE(row, nullptr) << static_cast<int>(id);
         const auto file = app->Assets().Resolve(TovFramework::AssetUtility::GetUIFormAsset(row->AssetName()));

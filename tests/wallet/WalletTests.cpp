@@ -115,7 +115,7 @@ TEST_F(WalletTest, ARewardIsAddedAtOnceAndItsFlightRefreshesTheCounter) {
         EXPECT_EQ(args->Num, 7);
         EXPECT_TRUE(args->isWorld);
         EXPECT_FALSE(args->IsActivity);
-        EXPECT_FALSE(args->HasEndPosition());
+        EXPECT_FALSE(args->HasEndPos());
         EXPECT_EQ(args->Position.x, 1);
         EXPECT_EQ(args->Position.y, 2);
     }

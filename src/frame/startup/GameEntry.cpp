@@ -19,6 +19,7 @@
 #include "frame/startup/ProcedureLaunch.h"
 #include "frame/startup/StartupProbes.h"
 #include "progression/ProgressionTypes.h"
+#include "store/StoreTypes.h"
 #include "tov/data/AssetUtility.h"
 #include "tov/core/ComponentRegistry.h"
 #include "tov/core/ProcedureManager.h"
@@ -33,6 +34,7 @@ bool GameEntry::Start(Engine::Application& app) {
     BoardTypes::Register(app.Types());
     WuiPanelTypes::Register(app.Types());
     ExploreTypes::Register(app.Types());
+    StoreTypes::Register(app.Types());
     const std::string asset = TovFramework::AssetUtility::GetSceneAsset(FirstScene);
     const auto file = app.Assets().Resolve(asset);
     const auto text = file ? Engine::Files::ReadAll(*file) : std::nullopt;
