@@ -5,6 +5,7 @@
 // pool when the form closes. Several flights may run at once.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -19,8 +19,8 @@ namespace {
 // World units of the form's canvas per map unit: the root canvas scales
 // canvas units to the screen.
 float MapUnit(const UGuiForm& form) {
-    const Engine::Canvas* canvas = form.UICanvas();
-    const Engine::Canvas* root = canvas ? const_cast<Engine::Canvas*>(canvas)->RootCanvas() : nullptr;
+    Engine::Canvas* canvas = form.UICanvas();
+    const Engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
     const float scale = root ? root->GetTransform().LocalScale().x : 1.0f;
     return FlyingIcons::CanvasUnitsPerMapUnit * (scale > 0 ? scale : 1.0f);
 }
