@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchIsland.h"
 #include "board/pieces/BoxEntity.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -53,22 +54,7 @@ struct ShippedIsland {
         if (!text || !level || !colliders || TovFramework::DataTableFile::Read(table, "Box", *text, false)) return;
         layout = std::move(*level);
         outlines = std::move(*colliders);
-        // Every layout piece, then pieces made by play on free land.
-        std::vector<std::pair<int, int>> freeLand;
-        for (int r = 0; r < Mossvale::MapManager::MaxRow; ++r) {
-            for (int c = 0; c < Mossvale::MapManager::MaxCol; ++c) {
-                const auto& cell = layout.Levels[c + r * Mossvale::MapManager::MaxCol];
-                if (cell.TileType > 0 && cell.BoxId > 1000) {
-                    lateGame.push_back({r, c, cell.BoxId, cell.CutTime, cell.CutTime, 0});
-                } else if (cell.TileType > 0 && cell.TileType <= 35) {
-                    freeLand.emplace_back(r, c);
-                }
-            }
-        }
-        static constexpr int played[] = {1201, 1202, 1302, 2201, 22001, 21001, 23001};
-        for (size_t i = 0; lateGame.size() < BoardPieces && i < freeLand.size(); i += 3) {
-            lateGame.push_back({freeLand[i].first, freeLand[i].second, played[i % 7], 0, 0, 0});
-        }
+        lateGame = BenchIsland::LateGamePieces(layout, BoardPieces);
         ok = lateGame.size() == BoardPieces;
     }
 };
