@@ -46,7 +46,7 @@ int RunHeadless(const CommandLine& line) {
     auto clock = std::make_unique<Engine::ManualWallClock>(Engine::SystemWallClock().NowLocalMs());
     Engine::ManualWallClock& manual = *clock;
     Engine::Application app(std::move(backend), Options(line), std::move(clock));
-    app.AddDrawPass([&manual, &app, last = 0.0](Engine::DrawList&) mutable {
+    app.AddFrameListener([&manual, &app, last = 0.0]() mutable {
         const double now = app.GetTime().RealtimeSinceStartup();
         manual.AdvanceMs(static_cast<std::int64_t>((now - last) * 1000.0));
         last = now;

@@ -29,7 +29,17 @@ Application::~Application() {
 
 void Application::AddPauseListener(std::function<void(bool)> listener) { pauseListeners.push_back(std::move(listener)); }
 void Application::AddFocusListener(std::function<void(bool)> listener) { focusListeners.push_back(std::move(listener)); }
-void Application::AddDrawPass(std::function<void(DrawList&)> pass) { drawPasses.push_back(std::move(pass)); }
+void Application::AddDrawPass(std::function<void(DrawList&)> pass) { frame.AddPass(std::move(pass)); }
+void Application::AddFrameListener(std::function<void()> listener) { frameListeners.push_back(std::move(listener)); }
+
+const DrawList& Application::DrawnFrame::Frame() {
+    if (built) return list;
+    // Marked first: a pass that looks at the frame sees what is built so far.
+    built = true;
+    list.Clear();
+    for (auto& pass : passes) pass(list);
+    return list;
+}
 
 void Application::Dispatch(const std::vector<InputEvent>& frameEvents) {
     for (const auto& event : frameEvents) {
@@ -59,8 +69,8 @@ void Application::RunFrame(double realSeconds, double maxDeltaSeconds) {
     input.BeginFrame(events);
     Dispatch(events);
     world->Tick();
-    frame.Clear();
-    for (auto& pass : drawPasses) pass(frame);
+    for (auto& listener : frameListeners) listener();
+    frame.Invalidate();
     backend->Present(frame);
 }
 

@@ -50,8 +50,11 @@ public:
     // lost, closed) and false when they come back.
     void AddPauseListener(std::function<void(bool paused)> listener);
     void AddFocusListener(std::function<void(bool focused)> listener);
-    // Fills the frame's draw list, in the order added.
+    // Fills the frame's draw list, in the order added. The passes run only
+    // when the backend asks for the list (see FrameSource).
     void AddDrawPass(std::function<void(DrawList&)> pass);
+    // Called at the end of every frame, after the objects' updates.
+    void AddFrameListener(std::function<void()> listener);
 
     // One frame that lasted `realSeconds`: events, time, objects, drawing.
     // The frame's deltas are capped at `maxDeltaSeconds`.
@@ -67,6 +70,20 @@ public:
     double FixedFrameSeconds() const { return options.fixedFrameSeconds; }
 
 private:
+    // The frame's draw list, filled by the draw passes the first time it is asked for.
+    class DrawnFrame final : public FrameSource {
+    public:
+        void AddPass(std::function<void(DrawList&)> pass) { passes.push_back(std::move(pass)); }
+        // A new frame has ended: the next ask builds the list again.
+        void Invalidate() { built = false; }
+        const DrawList& Frame() override;
+
+    private:
+        std::vector<std::function<void(DrawList&)>> passes;
+        DrawList list;
+        bool built = false;
+    };
+
     void Dispatch(const std::vector<InputEvent>& events);
 
     std::unique_ptr<Backend> backend;
@@ -80,9 +97,9 @@ private:
     std::unique_ptr<World> world;
     std::vector<std::function<void(bool)>> pauseListeners;
     std::vector<std::function<void(bool)>> focusListeners;
-    std::vector<std::function<void(DrawList&)>> drawPasses;
+    std::vector<std::function<void()>> frameListeners;
     std::vector<InputEvent> events;
-    DrawList frame;
+    DrawnFrame frame;
     bool quitRequested = false;
     bool paused = false;
 };

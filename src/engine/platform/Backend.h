@@ -48,7 +48,10 @@ public:
     virtual Rect SafeArea() const { return {0, 0, ScreenSize().x, ScreenSize().y}; }
     // Appends this frame's events.
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
-    virtual void Present(const DrawList& frame) = 0;
+    // The frame has ended; `frame` builds its draw list when asked, and
+    // stays valid for the application's lifetime (each ask answers the
+    // latest frame).
+    virtual void Present(FrameSource& frame) = 0;
     // Writes the next presented frame as a PNG; false when this backend cannot.
     virtual bool CaptureNextFrame(const std::filesystem::path& file) = 0;
     virtual AudioDevice& Audio() = 0;

@@ -1,5 +1,5 @@
 // What a frame would draw, in back-to-front order. Backends present it; the
-// headless backend keeps it so tests can ask what is on screen.
+// headless backend keeps its source so tests can ask what is on screen.
 #pragma once
 #include <string>
 #include <vector>
@@ -42,6 +42,17 @@ struct DrawList {
     // draws every sprite as its name's fallback.
     const ArtLibrary* art = nullptr;
     void Clear() { commands.clear(); }
+};
+
+// The draw list of the current frame, built from the scene the first time a
+// backend asks for it in that frame: a window asks every frame, a headless
+// run only for a screenshot or a look at what is on screen.
+class FrameSource {
+public:
+    virtual const DrawList& Frame() = 0;
+
+protected:
+    ~FrameSource() = default;
 };
 
 }  // namespace Engine

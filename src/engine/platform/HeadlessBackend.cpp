@@ -23,13 +23,18 @@ void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
     }
 }
 
-void HeadlessBackend::Present(const DrawList& frame) {
-    lastFrame = frame;
+void HeadlessBackend::Present(FrameSource& frame) {
+    lastFrame = &frame;
     if (!captureFile) return;
     auto file = *captureFile;
     captureFile.reset();
-    lastCaptureOk = frameWriter && frameWriter(frame, screenSize, file);
+    lastCaptureOk = frameWriter && frameWriter(frame.Frame(), screenSize, file);
     if (!lastCaptureOk) Log::Error("screenshot " + file.string() + " could not be written");
+}
+
+const DrawList& HeadlessBackend::LastFrame() const {
+    static const DrawList nothing;
+    return lastFrame ? lastFrame->Frame() : nothing;
 }
 
 bool HeadlessBackend::CaptureNextFrame(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 // A backend without a window: input comes from Inject (scripts, tests), the
-// last presented frame is kept for inspection, and screenshots go through a
-// frame writer when one is given (the software renderer).
+// last presented frame can be looked at, and screenshots go through a frame
+// writer when one is given (the software renderer). Nothing is drawn unless
+// asked: the draw list is built only for a screenshot or for LastFrame.
 #pragma once
 #include <deque>
 #include <functional>
@@ -20,12 +21,13 @@ public:
     Vec2 ScreenSize() const override { return screenSize; }
     Rect SafeArea() const override { return safeArea; }
     void PollEvents(std::vector<InputEvent>& out) override;
-    void Present(const DrawList& frame) override;
+    void Present(FrameSource& frame) override;
     bool CaptureNextFrame(const std::filesystem::path& file) override;
     AudioDevice& Audio() override { return audio; }
 
     void Inject(InputEvent event) { pending.push_back(std::move(event)); }
-    const DrawList& LastFrame() const { return lastFrame; }
+    // The draw list of the last frame, built now if nothing asked for it yet.
+    const DrawList& LastFrame() const;
     void SetScreenSize(Vec2 size);
     void SetSafeArea(Rect area) { safeArea = area; }
     void SetFrameWriter(FrameWriter writer) { frameWriter = std::move(writer); }
@@ -36,7 +38,7 @@ private:
     Vec2 screenSize;
     Rect safeArea;
     std::deque<InputEvent> pending;
-    DrawList lastFrame;
+    FrameSource* lastFrame = nullptr;
     NullAudioDevice audio;
     FrameWriter frameWriter;
     std::optional<std::filesystem::path> captureFile;

@@ -113,7 +113,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     }
 }
 
-void SdlBackend::Present(const DrawList& frame) {
+void SdlBackend::Present(FrameSource& source) {
+    const DrawList& frame = source.Frame();
     const Vec2 size = ScreenSize();
     drawer->Draw(frame, static_cast<int>(size.y));
     SDL_RenderPresent(renderer);

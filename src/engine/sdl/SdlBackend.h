@@ -24,7 +24,7 @@ public:
     bool IsHeadless() const override { return false; }
     Vec2 ScreenSize() const override;
     void PollEvents(std::vector<InputEvent>& out) override;
-    void Present(const DrawList& frame) override;
+    void Present(FrameSource& frame) override;
     bool CaptureNextFrame(const std::filesystem::path& file) override;
     AudioDevice& Audio() override { return audio; }
     std::string Clipboard() const override;
