@@ -50,8 +50,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The world calls these each frame only on components whose class
+    // overrides them: the base versions tell it they are empty, so an
+    // override never calls Component::Update or Component::LateUpdate.
+    virtual void Update() { hasUpdate = false; }
+    virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -65,6 +68,8 @@ private:
     bool started = false;
     bool wasActive = false;  // last OnEnable/OnDisable state delivered
     bool destroyed = false;
+    bool hasUpdate = true;      // until the base Update says otherwise
+    bool hasLateUpdate = true;  // until the base LateUpdate says otherwise
 };
 
 }  // namespace Engine

@@ -12,11 +12,9 @@ GameObject::GameObject(World& world_, std::string name_) : world(world_), name(s
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent) {
-        if (!o->activeSelf) return false;
-    }
-    return true;
+void GameObject::SetName(std::string value) {
+    name = std::move(value);
+    ForgetPath();
 }
 
 void GameObject::SetActive(bool value) {
@@ -26,7 +24,18 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActivation() {
-    const bool active = ActiveInHierarchy() && !destroyRequested;
+    // Every flag first, so handlers of OnEnable / OnDisable see the whole tree as it is now.
+    UpdateActiveInHierarchy();
+    DeliverActivation();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
+    for (auto& child : children) child->UpdateActiveInHierarchy();
+}
+
+void GameObject::DeliverActivation() {
+    const bool active = activeInHierarchy && !destroyRequested;
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (c->destroyed) continue;
@@ -47,7 +56,7 @@ void GameObject::RefreshActivation() {
             world.Scheduler().StopAll(c);
         }
     }
-    for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActivation();
+    for (size_t i = 0; i < children.size(); ++i) children[i]->DeliverActivation();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -64,6 +73,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         world.AdoptRoot(std::move(self));
     }
+    world.HierarchyChanged();
+    ForgetPath();
     if (worldPositionStays) transform.SetPosition(worldPosition);
     RefreshActivation();
 }
@@ -93,6 +104,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    world.HierarchyChanged();
 }
 
 GameObject* GameObject::CreateChild(std::string childName) { return world.CreateObject(std::move(childName), this); }
@@ -117,8 +129,19 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
-std::string GameObject::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
+const std::string& GameObject::Path() const {
+    if (!pathKnown) {
+        path = parent ? parent->Path() + "/" + name : name;
+        pathKnown = true;
+    }
+    return path;
+}
+
+void GameObject::ForgetPath() {
+    // A known path means the parent's is known too, so an unknown one has none known below it.
+    if (!pathKnown) return;
+    pathKnown = false;
+    for (auto& child : children) child->ForgetPath();
 }
 
 Component* GameObject::AddComponentByName(const std::string& typeName) {
@@ -136,6 +159,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    ForgetFoundComponents();
     world.Register(raw);
     const bool want = ActiveInHierarchy() && !destroyRequested && raw->enabled;
     if (want) {

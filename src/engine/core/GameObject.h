@@ -1,11 +1,18 @@
 // A scene object: name, active flag, tag, layer, a transform in a parent /
 // children hierarchy, and components. A parent owns its children; the world
 // owns the roots. Destroy is deferred to the end of the frame.
+//
+// What the frame asks of every object many times is kept rather than
+// worked out again: whether it is active in the hierarchy (updated when it
+// or a parent is switched or moved), its path (until it or a parent is
+// renamed or moved) and the component found for each type asked for (until
+// a component is added or destroyed).
 #pragma once
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -25,7 +32,7 @@ public:
 
     World& GetWorld() const { return world; }
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value);
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     int Layer() const { return layer; }
@@ -34,7 +41,7 @@ public:
     void SetSceneId(int id) { sceneId = id; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
     bool IsDestroyed() const { return destroyRequested; }
 
@@ -54,7 +61,8 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(-1); }
     // A descendant by a "A/B/C" path of child names.
     GameObject* Find(std::string_view path) const;
-    std::string Path() const;
+    // "Root/Child/This".
+    const std::string& Path() const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -70,10 +78,19 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) return t;
+        const std::type_info* type = &typeid(T);
+        for (const Found& found : foundComponents) {
+            if (found.type == type) return static_cast<T*>(const_cast<void*>(found.component));
         }
-        return nullptr;
+        T* result = nullptr;
+        for (auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) {
+                result = t;
+                break;
+            }
+        }
+        foundComponents.push_back({type, static_cast<const void*>(result)});
+        return result;
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -99,8 +116,13 @@ private:
     friend class ObjectTemplate;
 
     void Attach(std::unique_ptr<Component> component);
-    // Delivers OnEnable / OnDisable to match the current activation.
+    // Brings the active flags of this object and its descendants up to date,
+    // then delivers OnEnable / OnDisable to match.
     void RefreshActivation();
+    void UpdateActiveInHierarchy();
+    void DeliverActivation();
+    void ForgetPath();
+    void ForgetFoundComponents() { foundComponents.clear(); }
     void MarkDestroyed();
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
@@ -110,11 +132,22 @@ private:
     int layer = 0;
     int sceneId = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool destroyRequested = false;
     Transform transform;
     GameObject* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+
+    // A component type asked for and what was found (it may be none); the
+    // pointer is the T* itself, as a type need not derive from Component.
+    struct Found {
+        const std::type_info* type;
+        const void* component;
+    };
+    mutable std::vector<Found> foundComponents;
+    mutable std::string path;
+    mutable bool pathKnown = false;
 };
 
 }  // namespace Engine

@@ -53,6 +53,7 @@ GameObject* ObjectTemplate::Build(World& world, const TemplateNode& node, GameOb
     object->GetTransform().SetLocalRotation(node.rotation);
     // Build inactive so components configure before they wake.
     object->activeSelf = false;
+    object->UpdateActiveInHierarchy();
     for (const auto& record : node.components) {
         if (Component* c = object->AddComponentByName(record["type"].get<std::string>())) c->Configure(record);
     }

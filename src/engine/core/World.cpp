@@ -21,11 +21,25 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     GameObject* raw = object.get();
     if (parent) {
         raw->parent = parent;
+        raw->activeInHierarchy = parent->activeInHierarchy;
         parent->children.push_back(std::move(object));
     } else {
         roots.push_back(std::move(object));
     }
+    HierarchyChanged();
     return raw;
+}
+
+void World::Register(Component* component) {
+    components.push_back(component);
+    unstarted.push_back(component);
+    updating.push_back(component);
+    lateUpdating.push_back(component);
+    HierarchyChanged();
+}
+
+void World::ForgetRootComponent(const Component* component) {
+    std::erase_if(rootComponents, [component](const auto& entry) { return entry.second == component; });
 }
 
 void World::Destroy(GameObject* object) {
@@ -33,13 +47,16 @@ void World::Destroy(GameObject* object) {
     object->MarkDestroyed();
     std::erase_if(rootComponents, [](const auto& entry) { return entry.second->GetGameObject().IsDestroyed(); });
     pendingObjects.push_back(object);
+    HierarchyChanged();
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->destroyed) return;
     component->destroyed = true;
-    std::erase_if(rootComponents, [component](const auto& entry) { return entry.second == component; });
+    component->owner->ForgetFoundComponents();
+    ForgetRootComponent(component);
     pendingComponents.push_back(component);
+    HierarchyChanged();
 }
 
 void World::UnloadScene(int sceneId) {
@@ -75,25 +92,32 @@ std::unique_ptr<GameObject> World::TakeRoot(GameObject* object) {
 
 void World::Tick() {
     // Components registered before this frame get Start, then Update.
-    const size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+    const size_t starting = unstarted.size(), updates = updating.size(), lateUpdates = lateUpdating.size();
+    for (size_t i = 0; i < starting; ++i) {
+        Component* c = unstarted[i];
         if (c && !c->started && c->IsActiveAndEnabled()) {
             c->started = true;
             c->Start();
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
+    for (size_t i = 0; i < updates; ++i) {
+        Component* c = updating[i];
+        if (!c || !c->started || !c->IsActiveAndEnabled()) continue;
+        c->Update();
+        if (!c->hasUpdate) updating[i] = nullptr;
     }
     scheduler.RunUpdatePhase();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->LateUpdate();
+    for (size_t i = 0; i < lateUpdates; ++i) {
+        Component* c = lateUpdating[i];
+        if (!c || !c->started || !c->IsActiveAndEnabled()) continue;
+        c->LateUpdate();
+        if (!c->hasLateUpdate) lateUpdating[i] = nullptr;
     }
     scheduler.RunEndOfFramePhase();
     ProcessDestruction();
+    std::erase_if(unstarted, [](Component* c) { return !c || c->started; });
+    std::erase(updating, nullptr);
+    std::erase(lateUpdating, nullptr);
 }
 
 void World::FinishComponent(Component* component) {
@@ -104,12 +128,15 @@ void World::FinishComponent(Component* component) {
     if (component->awoken) component->OnDestroy();
     scheduler.StopAll(component);
     scheduler.CancelInvoke(component, nullptr);
-    auto it = std::find(components.begin(), components.end(), component);
-    if (it != components.end()) *it = nullptr;
-    std::erase_if(rootComponents, [component](const auto& entry) { return entry.second == component; });
+    for (auto* list : {&components, &unstarted, &updating, &lateUpdating}) {
+        auto it = std::find(list->begin(), list->end(), component);
+        if (it != list->end()) *it = nullptr;
+    }
+    ForgetRootComponent(component);
 }
 
 void World::DestroyNow(GameObject* object) {
+    HierarchyChanged();
     while (!object->children.empty()) DestroyNow(object->children.back().get());
     for (auto& component : object->components) FinishComponent(component.get());
     if (object->parent) {
@@ -128,6 +155,8 @@ void World::ProcessDestruction() {
             if (owner->destroyRequested) continue;  // goes with its object
             FinishComponent(c);
             std::erase_if(owner->components, [c](auto& p) { return p.get() == c; });
+            owner->ForgetFoundComponents();
+            HierarchyChanged();
         }
         auto doomedObjects = std::move(pendingObjects);
         pendingObjects.clear();

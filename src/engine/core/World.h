@@ -1,12 +1,13 @@
 // All scene objects of a run and the frame phases that drive them: Start,
 // Update, routines and delayed calls, LateUpdate, end-of-frame routines, then
-// the deferred destruction.
+// the deferred destruction. Update and LateUpdate go only to components
+// whose class has them.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -39,17 +40,24 @@ public:
     // "Root/Child/Grandchild"; the first name is a root's.
     GameObject* Find(std::string_view path) const;
     size_t ComponentCount() const;
+    // Changes whenever an object or component is added, destroyed, moved to
+    // another parent or reordered among its siblings: what is worked out from
+    // the shape of the hierarchy (lists of renderers, canvases) is kept while
+    // this stays the same. Activation, names and values do not change it.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
     // The first live component of type T on a root object: the world's
     // services (the tween manager, the presentation hub). Remembered until
     // that component goes, so per-frame lookups cost no scan.
     template <class T>
     T* FindRootComponent() const {
-        auto it = rootComponents.find(std::type_index(typeid(T)));
-        if (it != rootComponents.end()) return static_cast<T*>(it->second);
+        const std::type_info* type = &typeid(T);
+        for (const auto& [known, component] : rootComponents) {
+            if (known == type) return static_cast<T*>(component);
+        }
         for (const auto& root : roots) {
             if (root->IsDestroyed()) continue;
             if (T* found = root->GetComponent<T>()) {
-                rootComponents[std::type_index(typeid(T))] = found;
+                rootComponents.emplace_back(type, found);
                 return found;
             }
         }
@@ -61,7 +69,9 @@ public:
 private:
     friend class GameObject;
 
-    void Register(Component* component) { components.push_back(component); }
+    void Register(Component* component);
+    void HierarchyChanged() { ++hierarchyVersion; }
+    void ForgetRootComponent(const Component* component);
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
     void DestroyNow(GameObject* object);
@@ -73,10 +83,14 @@ private:
     RoutineScheduler scheduler;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> components;  // registration order; null after destruction
+    // In registration order too: those not started yet, and those that may
+    // have an Update or LateUpdate (dropped once the base hook answers).
+    std::vector<Component*> unstarted, updating, lateUpdating;
     std::vector<GameObject*> pendingObjects;
     std::vector<Component*> pendingComponents;
     bool tearingDown = false;
-    mutable std::unordered_map<std::type_index, Component*> rootComponents;
+    std::uint64_t hierarchyVersion = 0;
+    mutable std::vector<std::pair<const std::type_info*, Component*>> rootComponents;
 };
 
 }  // namespace Engine
