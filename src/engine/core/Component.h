@@ -30,6 +30,8 @@ public:
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Destroy was asked for; the component goes at the end of the frame.
+    bool IsDestroyed() const { return destroyed; }
 
     // Applies the fields of a template's component record. Unknown fields
     // are ignored; bad values keep their defaults.

@@ -144,7 +144,25 @@ ArtRecipe ArtLibrary::Fallback(const std::string& name) {
     return r;
 }
 
-ArtRecipe ArtLibrary::Resolve(const std::string& name) const {
+std::uint64_t ArtLibrary::Stamp::Next() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+void ArtLibrary::AddRecipe(const std::string& name, ArtRecipe recipe) {
+    recipes[name] = std::move(recipe);
+    for (const auto& [known, key] : keys) resolved[key] = ResolveName(known);
+}
+
+ArtLibrary::Key ArtLibrary::KeyOf(const std::string& name) const {
+    if (auto it = keys.find(name); it != keys.end()) return it->second;
+    const Key key = static_cast<Key>(resolved.size());
+    resolved.push_back(ResolveName(name));
+    keys.emplace(name, key);
+    return key;
+}
+
+ArtRecipe ArtLibrary::ResolveName(const std::string& name) const {
     if (auto it = recipes.find(name); it != recipes.end()) return it->second;
     for (const auto& p : prefixes) {
         if (!name.starts_with(p.prefix)) continue;
@@ -159,7 +177,7 @@ ArtRecipe ArtLibrary::Resolve(const std::string& name) const {
     if (name.starts_with("UI_pic_") && name.size() > 7) {
         std::string inner = name.substr(7);
         if (inner.ends_with("_Head")) inner.resize(inner.size() - 5);
-        if (Knows(inner)) return Resolve(inner);
+        if (Knows(inner)) return ResolveName(inner);
     }
     if (!name.empty() && warned.insert(name).second) {
         Log::Warning("sprite '" + name + "' has no art recipe; drawn from its name");

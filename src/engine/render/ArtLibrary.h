@@ -2,15 +2,20 @@
 // JSON files in data/Art/ (exact names, and name prefixes for whole piece
 // chains whose trailing digits give the level); "UI_pic_X" draws as X; any
 // other name gets a drawing derived from the name itself, logged once per name.
+// Each name is resolved once: renderers keep an ArtRef, so a frame looks its
+// sprites up by key and never by name.
 //
 //   {"recipes":  {"Icon_Diamond": {"shape": "gem", "colors": ["#4fc3f7", "#0277bd"],
 //                                  "size": [96, 96]}},
 //    "prefixes": {"Box_1": {"shape": "leaf", "colors": ["#8bc34a", "#33691e"], "level": true}}}
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,21 +40,45 @@ struct ArtRecipe {
 
 class ArtLibrary {
 public:
+    // A sprite name resolved in one library; valid in that library only.
+    using Key = std::uint32_t;
+
     ArtLibrary() = default;
     // Reads every *.json under `folder`; a malformed file is logged and skipped.
     explicit ArtLibrary(const std::filesystem::path& folder);
 
-    void AddRecipe(const std::string& name, ArtRecipe recipe) { recipes[name] = std::move(recipe); }
+    // Names already resolved keep their keys and take the new recipe where it applies.
+    void AddRecipe(const std::string& name, ArtRecipe recipe);
     // The recipe for a name (never fails: unknown names get the fallback).
-    ArtRecipe Resolve(const std::string& name) const;
-    Vec2 NativeSize(const std::string& name) const { return Resolve(name).size; }
+    ArtRecipe Resolve(const std::string& name) const { return Recipe(KeyOf(name)); }
+    Vec2 NativeSize(const std::string& name) const { return Recipe(KeyOf(name)).size; }
     bool Knows(const std::string& name) const;
+
+    // The key of a name: resolved the first time it is asked for, looked up after.
+    Key KeyOf(const std::string& name) const;
+    const ArtRecipe& Recipe(Key key) const { return resolved[key]; }
+    // Tells this library apart from every other one and from its own earlier
+    // values (a copy or an assignment gets a new one): keys kept with it
+    // stay with the library they came from.
+    std::uint64_t Generation() const { return stamp.value; }
 
     static bool ParseShape(const std::string& text, ArtShape& out);
     static ArtRecipe Fallback(const std::string& name);
 
 private:
+    struct Stamp {
+        std::uint64_t value = Next();
+        Stamp() = default;
+        Stamp(const Stamp&) : value(Next()) {}
+        Stamp& operator=(const Stamp&) {
+            value = Next();
+            return *this;
+        }
+        static std::uint64_t Next();
+    };
+
     void Load(const std::filesystem::path& file);
+    ArtRecipe ResolveName(const std::string& name) const;
 
     std::map<std::string, ArtRecipe> recipes;
     struct Prefix {
@@ -59,6 +88,31 @@ private:
     };
     std::vector<Prefix> prefixes;  // longest first
     mutable std::set<std::string> warned;
+    mutable std::unordered_map<std::string, Key> keys;
+    mutable std::deque<ArtRecipe> resolved;  // by key; a deque keeps earlier recipes in place
+    Stamp stamp;
+};
+
+// What a renderer keeps of its sprite name: its key in the library that
+// resolved it. Forget it when the name changes.
+class ArtRef {
+public:
+    const ArtRecipe& Recipe(const ArtLibrary& art, const std::string& name) const {
+        if (generation != art.Generation()) {
+            key = art.KeyOf(name);
+            generation = art.Generation();
+        }
+        return art.Recipe(key);
+    }
+    ArtLibrary::Key KeyIn(const ArtLibrary& art, const std::string& name) const {
+        Recipe(art, name);
+        return key;
+    }
+    void Forget() { generation = 0; }
+
+private:
+    mutable std::uint64_t generation = 0;  // no library has 0
+    mutable ArtLibrary::Key key = 0;
 };
 
 }  // namespace Engine

@@ -4,24 +4,18 @@
 #include "engine/core/JsonFields.h"
 #include "engine/core/World.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/SceneIndex.h"
 
 namespace Engine {
-namespace {
-
-void FindCameras(const GameObject& object, Camera*& tagged, Camera*& lowest) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-    if (auto* camera = object.GetComponent<Camera>(); camera && camera->Enabled()) {
-        if (!tagged && object.Tag() == "MainCamera") tagged = camera;
-        if (!lowest || camera->Depth() < lowest->Depth()) lowest = camera;
-    }
-    for (const auto& child : object.Children()) FindCameras(*child, tagged, lowest);
-}
-
-}  // namespace
 
 Vec2 Camera::ScreenSize() const {
     if (const Presentation* hub = Presentation::Of(GetWorld())) return hub->ScreenSize();
     return {540, 960};
+}
+
+CameraView Camera::View() const {
+    const Rect r = PixelRect();
+    return {GetTransform().Position(), r, r.height > 0 ? 2 * orthographicSize / r.height : 1.0f};
 }
 
 Rect Camera::PixelRect() const {
@@ -39,13 +33,7 @@ float Camera::UnitsPerPixel() const {
     return r.height > 0 ? 2 * orthographicSize / r.height : 1.0f;
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 eye = GetTransform().Position();
-    const Rect r = PixelRect();
-    const float perPixel = UnitsPerPixel();
-    return {r.x + r.width / 2 + (world.x - eye.x) / perPixel, r.y + r.height / 2 + (world.y - eye.y) / perPixel,
-            world.z - eye.z};
-}
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return View().WorldToScreenPoint(world); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec3 eye = GetTransform().Position();
@@ -73,10 +61,10 @@ void Camera::Configure(const nlohmann::json& fields) {
 }
 
 Camera* Camera::Main(const World& world) {
-    Camera* tagged = nullptr;
-    Camera* lowest = nullptr;
-    for (const auto& root : world.Roots()) FindCameras(*root, tagged, lowest);
-    return tagged ? tagged : lowest;
+    if (Presentation* hub = Presentation::Of(world)) return hub->Scene().MainCamera();
+    SceneIndex scene;
+    scene.Refresh(world);
+    return scene.MainCamera();
 }
 
 }  // namespace Engine

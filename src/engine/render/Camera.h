@@ -11,6 +11,19 @@ namespace Engine {
 
 class World;
 
+// What a camera shows in one frame, worked out once for a whole pass: where
+// its eye is, its pixel rectangle and the world units one pixel covers.
+struct CameraView {
+    Vec3 eye;
+    Rect pixels;
+    float unitsPerPixel = 1;
+
+    Vec3 WorldToScreenPoint(Vec3 world) const {
+        return {pixels.x + pixels.width / 2 + (world.x - eye.x) / unitsPerPixel,
+                pixels.y + pixels.height / 2 + (world.y - eye.y) / unitsPerPixel, world.z - eye.z};
+    }
+};
+
 class Camera final : public Component {
 public:
     float OrthographicSize() const { return orthographicSize; }
@@ -30,6 +43,8 @@ public:
     bool ClearsScreen() const { return clears; }
     void SetClearsScreen(bool value) { clears = value; }
 
+    // This frame's view: read once, then convert many points with it.
+    CameraView View() const;
     Rect PixelRect() const;
     float Aspect() const;
     Vec3 WorldToScreenPoint(Vec3 world) const;

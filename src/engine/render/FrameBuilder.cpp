@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/DrawList.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneIndex.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +17,14 @@
 namespace Engine {
 namespace {
 
+// A sprite renderer that draws this frame, before the cameras' layer masks.
+struct Drawn {
+    const SpriteRenderer* sprite = nullptr;
+    int objectLayer = 0;
+    float z = 0;
+    long sequence = 0;
+};
+
 struct WorldItem {
     const SpriteRenderer* sprite = nullptr;
     const UiBatch* batch = nullptr;
@@ -25,19 +33,9 @@ struct WorldItem {
     long sequence = 0;
 };
 
-void CollectSprites(const GameObject& object, std::vector<WorldItem>& out, SortingLayers& layers, int mask,
-                    long& sequence) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-    ++sequence;
-    if ((mask & (1 << (object.Layer() & 31))) != 0) {
-        for (const auto& component : object.Components()) {
-            auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get());
-            if (!sprite || !sprite->IsActiveAndEnabled()) continue;
-            out.push_back({sprite, nullptr, layers.IndexOf(sprite->SortingLayerName()), sprite->SortingOrder(),
-                           object.GetTransform().Position().z, sequence});
-        }
-    }
-    for (const auto& child : object.Children()) CollectSprites(*child, out, layers, mask, sequence);
+// Names the object that drew the commands from `first` on.
+void NameSource(DrawList& out, size_t first, const GameObject& object) {
+    for (size_t i = first; i < out.commands.size(); ++i) out.commands[i].source = object.Path();
 }
 
 void EmitBatch(const UiBatch& batch, DrawList& out) {
@@ -51,8 +49,9 @@ void EmitBatch(const UiBatch& batch, DrawList& out) {
         base.clipped = item.clipped;
         base.clipRect = item.clip;
         base.fontSize = item.pixelsPerUnit;
-        base.source = item.graphic->GetGameObject().Path();
+        const size_t before = out.commands.size();
         item.graphic->AppendDraw(base, out);
+        NameSource(out, before, item.graphic->GetGameObject());
     }
 }
 
@@ -66,20 +65,30 @@ bool OnScreen(const Rect& r, Vec2 screen) {
 
 void FrameBuilder::Build(const UiScene& ui, DrawList& out) {
     std::vector<Camera*> cameras;
-    for (const auto& root : world.Roots()) {
-        std::vector<Camera*> found;
-        root->GetComponentsInChildren(found, false);
-        for (Camera* c : found) {
-            if (c->IsActiveAndEnabled()) cameras.push_back(c);
-        }
+    for (Camera* c : scene.Cameras()) {
+        if (c->IsActiveAndEnabled()) cameras.push_back(c);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     if (!cameras.empty() && cameras.front()->ClearsScreen()) out.clearColor = cameras.front()->BackgroundColor();
-    Camera* main = Camera::Main(world);
-    for (Camera* camera : cameras) {
-        std::vector<WorldItem> items;
-        long sequence = 0;
-        for (const auto& root : world.Roots()) CollectSprites(*root, items, layers, camera->CullingMask(), sequence);
+    const Camera* main = scene.MainCamera();
+
+    std::vector<Drawn> drawn;
+    scene.ForEachActive([&](const SceneIndex::Node& node, long sequence) {
+        for (const SpriteRenderer* sprite : scene.RenderersOf(node)) {
+            if (!sprite->IsActiveAndEnabled()) continue;
+            drawn.push_back({sprite, node.object->Layer(), node.object->GetTransform().Position().z, sequence});
+        }
+    });
+
+    std::vector<WorldItem> items;
+    for (const Camera* camera : cameras) {
+        items.clear();
+        const int mask = camera->CullingMask();
+        for (const Drawn& d : drawn) {
+            if ((mask & (1 << (d.objectLayer & 31))) == 0) continue;
+            items.push_back({d.sprite, nullptr, d.sprite->SortingLayerIndex(layers), d.sprite->SortingOrder(), d.z,
+                             d.sequence});
+        }
         for (const UiBatch& batch : ui.WorldBatches()) {
             const Camera* seen = batch.canvas->WorldCamera() ? batch.canvas->WorldCamera() : main;
             if (seen == camera) items.push_back({nullptr, &batch, batch.layer, batch.order, batch.depth, batch.sequence});
@@ -87,16 +96,19 @@ void FrameBuilder::Build(const UiScene& ui, DrawList& out) {
         std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
             return std::tuple(a.layer, a.order, -a.z, a.sequence) < std::tuple(b.layer, b.order, -b.z, b.sequence);
         });
+        const CameraView view = camera->View();
         for (const WorldItem& item : items) {
             if (item.batch) {
                 EmitBatch(*item.batch, out);
                 continue;
             }
             const size_t before = out.commands.size();
-            item.sprite->AppendDraw(*camera, out);
+            item.sprite->AppendDraw(view, out);
             if (out.commands.size() == before + 1 && !OnScreen(out.commands.back().screenRect, screen)) {
                 out.commands.pop_back();
+                continue;
             }
+            NameSource(out, before, item.sprite->GetGameObject());
         }
     }
     for (const UiBatch& batch : ui.ScreenBatches()) EmitBatch(batch, out);

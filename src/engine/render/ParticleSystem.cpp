@@ -31,11 +31,11 @@ void ParticleSystem::Update() {
     }
 }
 
-void ParticleSystem::AppendDraw(const Camera& camera, DrawList& out) const {
+void ParticleSystem::AppendDraw(const CameraView& view, DrawList& out) const {
     if (!playing || GetColor().a <= 0.001f) return;
-    const DrawCommand base = BaseCommand(camera);
+    const DrawCommand base = BaseCommand(view);
     const float phase = time / duration;
-    const float perPixel = camera.UnitsPerPixel();
+    const float perPixel = view.unitsPerPixel;
     const Vec3 scale = GetTransform().LossyScale();
     const float reach = radius * std::abs(scale.x) / perPixel;
     for (int i = 0; i < count; ++i) {

@@ -20,7 +20,7 @@ public:
     int Count() const { return count; }
     void SetCount(int n) { count = n < 1 ? 1 : n; }
 
-    void AppendDraw(const Camera& camera, DrawList& out) const override;
+    void AppendDraw(const CameraView& view, DrawList& out) const override;
     void Configure(const nlohmann::json& fields) override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/SceneIndex.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Engine {
@@ -33,7 +34,6 @@ struct Cast {
     std::span<RaycastHit2D> results;
     Candidate kept[64];
     int count = 0;
-    long sequence = 0;
 
     void Offer(const Candidate& c) {
         const int limit = static_cast<int>(std::min<size_t>(results.size(), std::size(kept)));
@@ -47,27 +47,23 @@ struct Cast {
         if (count < limit) ++count;
     }
 
-    void Visit(GameObject& object) {
-        if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-        ++sequence;
-        if ((mask & (1 << (object.Layer() & 31))) != 0) {
-            for (const auto& component : object.Components()) {
-                auto* collider = dynamic_cast<PolygonCollider2D*>(component.get());
-                if (!collider || !collider->IsActiveAndEnabled() || !collider->OverlapPoint(point)) continue;
-                Candidate c;
-                c.hit.collider = collider;
-                c.hit.point = point;
-                c.hit.distance = object.GetTransform().Position().z - eyeZ;
-                if (c.hit.distance < 0) continue;  // behind the camera
-                if (auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && layers) {
-                    c.layer = layers->IndexOf(sprite->SortingLayerName());
-                    c.order = sprite->SortingOrder();
-                }
-                c.sequence = sequence;
-                Offer(c);
+    void Visit(const SceneIndex& scene, const SceneIndex::Node& node, long sequence) {
+        const GameObject& object = *node.object;
+        if (node.colliderCount == 0 || (mask & (1 << (object.Layer() & 31))) == 0) return;
+        for (PolygonCollider2D* collider : scene.CollidersOf(node)) {
+            if (!collider->IsActiveAndEnabled() || !collider->OverlapPoint(point)) continue;
+            Candidate c;
+            c.hit.collider = collider;
+            c.hit.point = point;
+            c.hit.distance = object.GetTransform().Position().z - eyeZ;
+            if (c.hit.distance < 0) continue;  // behind the camera
+            if (auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && layers) {
+                c.layer = sprite->SortingLayerIndex(*layers);
+                c.order = sprite->SortingOrder();
             }
+            c.sequence = sequence;
+            Offer(c);
         }
-        for (const auto& child : object.Children()) Visit(*child);
     }
 };
 
@@ -79,7 +75,10 @@ int Run(const World& world, Vec2 point, std::span<RaycastHit2D> results, int lay
     cast.eyeZ = eyeZ;
     cast.layers = hub ? &hub->Layers() : nullptr;
     cast.results = results;
-    for (const auto& root : world.Roots()) cast.Visit(*root);
+    SceneIndex own;
+    if (!hub) own.Refresh(world);
+    const SceneIndex& scene = hub ? hub->Scene() : own;
+    scene.ForEachActive([&](const SceneIndex::Node& node, long sequence) { cast.Visit(scene, node, sequence); });
     for (int i = 0; i < cast.count; ++i) results[i] = cast.kept[i].hit;
     return cast.count;
 }

@@ -77,6 +77,11 @@ Rect Presentation::SafeArea() const {
 
 void Presentation::RefreshUi() { ui.Collect(GetWorld(), layers, ScreenSize()); }
 
+const SceneIndex& Presentation::Scene() {
+    scene.Refresh(GetWorld());
+    return scene;
+}
+
 void Presentation::Update() {
     RefreshUi();
     const Input& input = app->GetInput();
@@ -108,7 +113,7 @@ void Presentation::EditText(const Input& input) {
 void Presentation::BuildFrame(DrawList& out) {
     RefreshUi();
     out.art = &art;
-    FrameBuilder(GetWorld(), layers, ScreenSize()).Build(ui, out);
+    FrameBuilder(Scene(), layers, ScreenSize()).Build(ui, out);
 }
 
 void Presentation::AddLocators(ScriptRunner& runner, Application& app) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/ArtLibrary.h"
+#include "engine/render/SceneIndex.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Fingers.h"
@@ -51,6 +52,8 @@ public:
     // This frame's canvases; Refresh lays them out again (after changes outside the frame loop).
     const UiScene& Ui() const { return ui; }
     void RefreshUi();
+    // The cameras, renderers and colliders of the world, as of its current hierarchy.
+    const SceneIndex& Scene();
 
     void BuildFrame(DrawList& out);
 
@@ -66,6 +69,7 @@ private:
     EventSystem events;
     Fingers fingers;
     ArtLibrary art;
+    SceneIndex scene;
     UiScene ui;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
@@ -94,9 +95,9 @@ void SkeletonAnimation::Update() {
     onComplete.Invoke(finished);
 }
 
-void SkeletonAnimation::AppendDraw(const Camera& camera, DrawList& out) const {
+void SkeletonAnimation::AppendDraw(const CameraView& view, DrawList& out) const {
     if (GetColor().a <= 0.001f || Sprite().empty()) return;
-    DrawCommand c = BaseCommand(camera);
+    DrawCommand c = BaseCommand(view);
     const float length = std::max(0.01f, ClipLength(current));
     const float phase = current.empty() ? 0 : time / length;
     const float bob = std::sin(phase * 2 * std::numbers::pi_v<float>) * 0.04f;

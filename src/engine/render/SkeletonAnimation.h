@@ -35,7 +35,7 @@ public:
     // Runs with the clip's name each time a clip (or a loop of it) finishes.
     UiEvent<const std::string&>& OnComplete() { return onComplete; }
 
-    void AppendDraw(const Camera& camera, DrawList& out) const override;
+    void AppendDraw(const CameraView& view, DrawList& out) const override;
     void Configure(const nlohmann::json& fields) override;
 
 protected:

@@ -10,6 +10,7 @@ SortingLayers::SortingLayers() { Set({"Background", "Default", "Tile", "Box", "E
 
 void SortingLayers::Set(std::vector<std::string> list) {
     names = std::move(list);
+    ++version;
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
 }
 

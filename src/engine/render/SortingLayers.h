@@ -13,9 +13,12 @@ public:
     void Set(std::vector<std::string> names);
     int IndexOf(const std::string& name);
     const std::vector<std::string>& Names() const { return names; }
+    // Changes when Set reorders the list; an index found earlier holds until then.
+    int Version() const { return version; }
 
 private:
     std::vector<std::string> names;
+    int version = 0;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Presentation.h"
 #include "engine/core/JsonFields.h"
@@ -13,9 +14,9 @@ namespace Engine {
 
 void SpriteRenderer::Configure(const nlohmann::json& fields) {
     using namespace JsonFields;
-    sprite = ReadString(fields, "sprite", sprite);
+    SetSprite(ReadString(fields, "sprite", sprite));
     color = ReadColor(fields, "color", color);
-    sortingLayer = ReadString(fields, "sortingLayer", sortingLayer);
+    SetSortingLayerName(ReadString(fields, "sortingLayer", sortingLayer));
     sortingOrder = ReadInt(fields, "sortingOrder", sortingOrder);
     flipX = ReadBool(fields, "flipX", flipX);
     flipY = ReadBool(fields, "flipY", flipY);
@@ -26,17 +27,26 @@ void SpriteRenderer::Configure(const nlohmann::json& fields) {
 Vec2 SpriteRenderer::WorldSize() const {
     if (size) return *size;
     Vec2 native{100, 100};
-    if (const Presentation* hub = Presentation::Of(GetWorld())) native = hub->Art().NativeSize(sprite);
+    if (const Presentation* hub = Presentation::Of(GetWorld())) native = art.Recipe(hub->Art(), sprite).size;
     return native / PixelsPerUnit;
 }
 
-DrawCommand SpriteRenderer::BaseCommand(const Camera& camera) const {
+int SpriteRenderer::SortingLayerIndex(SortingLayers& layers) const {
+    if (layerFrom != &layers || layerVersion != layers.Version()) {
+        layerIndex = layers.IndexOf(sortingLayer);
+        layerFrom = &layers;
+        layerVersion = layers.Version();
+    }
+    return layerIndex;
+}
+
+DrawCommand SpriteRenderer::BaseCommand(const CameraView& view) const {
     const Transform& t = GetTransform();
     const Vec3 scale = t.LossyScale();
     const Vec2 world = WorldSize();
-    const float perPixel = camera.UnitsPerPixel();
+    const float perPixel = view.unitsPerPixel;
     const float w = std::abs(world.x * scale.x) / perPixel, h = std::abs(world.y * scale.y) / perPixel;
-    const Vec3 centre = camera.WorldToScreenPoint(t.Position());
+    const Vec3 centre = view.WorldToScreenPoint(t.Position());
     DrawCommand c;
     c.kind = DrawCommand::Kind::Sprite;
     c.sprite = sprite;
@@ -46,13 +56,12 @@ DrawCommand SpriteRenderer::BaseCommand(const Camera& camera) const {
     c.grayScale = material.GrayScale();
     c.flipX = flipX != (scale.x < 0);
     c.flipY = flipY != (scale.y < 0);
-    c.source = GetGameObject().Path();
     return c;
 }
 
-void SpriteRenderer::AppendDraw(const Camera& camera, DrawList& out) const {
+void SpriteRenderer::AppendDraw(const CameraView& view, DrawList& out) const {
     if (color.a <= 0.001f || sprite.empty()) return;
-    out.commands.push_back(BaseCommand(camera));
+    out.commands.push_back(BaseCommand(view));
 }
 
 SpriteRenderer* FindChildRenderer(GameObject& object, const std::string& name) {

@@ -11,18 +11,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/platform/DrawList.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
 
-class Camera;
+struct CameraView;
+class SortingLayers;
 
 class SpriteRenderer : public Component {
 public:
     static constexpr float PixelsPerUnit = 100;
 
     const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string name) { sprite = std::move(name); }
+    void SetSprite(std::string name) {
+        sprite = std::move(name);
+        art.Forget();
+    }
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
     float Alpha() const { return color.a; }
@@ -33,7 +38,13 @@ public:
     void SetMaterial(Material m) { material = std::move(m); }
 
     const std::string& SortingLayerName() const { return sortingLayer; }
-    void SetSortingLayerName(std::string name) { sortingLayer = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayer = std::move(name);
+        layerFrom = nullptr;
+    }
+    // The index of its sorting layer in `layers`, found by name only when
+    // the name or the list changed.
+    int SortingLayerIndex(SortingLayers& layers) const;
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
@@ -48,14 +59,15 @@ public:
 
     // The world size drawn, before the transform's scale.
     Vec2 WorldSize() const;
-    // Adds what this renderer draws as seen by `camera` (stand-ins add more).
-    virtual void AppendDraw(const Camera& camera, DrawList& out) const;
+    // Adds what this renderer draws as seen through `view` (stand-ins add
+    // more); the draw pass names the commands' source object.
+    virtual void AppendDraw(const CameraView& view, DrawList& out) const;
 
     void Configure(const nlohmann::json& fields) override;
 
 protected:
     // The command for the sprite itself, placed and coloured.
-    DrawCommand BaseCommand(const Camera& camera) const;
+    DrawCommand BaseCommand(const CameraView& view) const;
 
 private:
     std::string sprite;
@@ -65,6 +77,9 @@ private:
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
     std::optional<Vec2> size;
+    ArtRef art;
+    mutable const SortingLayers* layerFrom = nullptr;
+    mutable int layerVersion = 0, layerIndex = 0;
 };
 
 // The first renderer on a descendant (or the object itself) with that name,

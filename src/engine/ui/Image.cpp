@@ -25,7 +25,7 @@ Engine::Rect Image::VisibleRect(Engine::Rect full) const {
 
 void Image::SetNativeSize() {
     Vec2 size{100, 100};
-    if (const Presentation* hub = Presentation::Of(GetWorld())) size = hub->Art().NativeSize(sprite);
+    if (const Presentation* hub = Presentation::Of(GetWorld())) size = art.Recipe(hub->Art(), sprite).size;
     Rect().SetSizeDelta(size);
 }
 
@@ -37,7 +37,7 @@ void Image::AppendDraw(const DrawCommand& base, DrawList& out) const {
     c.grayScale = material.GrayScale();
     if (preserveAspect && !sprite.empty()) {
         if (const Presentation* hub = Presentation::Of(GetWorld())) {
-            const Vec2 native = hub->Art().NativeSize(sprite);
+            const Vec2 native = art.Recipe(hub->Art(), sprite).size;
             const float scale = std::min(c.screenRect.width / native.x, c.screenRect.height / native.y);
             const float w = native.x * scale, h = native.y * scale;
             c.screenRect = {c.screenRect.x + (c.screenRect.width - w) / 2, c.screenRect.y + (c.screenRect.height - h) / 2,
@@ -57,7 +57,7 @@ void Image::AppendDraw(const DrawCommand& base, DrawList& out) const {
 void Image::Configure(const nlohmann::json& fields) {
     using namespace JsonFields;
     Graphic::Configure(fields);
-    sprite = ReadString(fields, "sprite", sprite);
+    SetSprite(ReadString(fields, "sprite", sprite));
     static const char* types[] = {"Simple", "Sliced", "Tiled", "Filled"};
     static const char* methods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
     // "type" names the component in a template record, so the image kind is "imageType".

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/ArtLibrary.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -13,7 +14,10 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string name) { sprite = std::move(name); }
+    void SetSprite(std::string name) {
+        sprite = std::move(name);
+        art.Forget();
+    }
     Type GetType() const { return type; }
     void SetType(Type t) { type = t; }
     FillMethod GetFillMethod() const { return fillMethod; }
@@ -46,6 +50,7 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    ArtRef art;
 };
 
 }  // namespace Engine

@@ -23,12 +23,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// The screen quad of a rect transform through its canvas.
-void ScreenQuad(const RectTransform& rect, const Canvas& canvas, UiItem& item) {
+// The screen quad of a rect transform through its batch's projection.
+template <class Projection>
+void ScreenQuad(const RectTransform& rect, const Projection& projection, UiItem& item) {
     Vec3 corners[4];
     rect.GetWorldCorners(corners);
     Vec2 s[4];
-    for (int i = 0; i < 4; ++i) s[i] = canvas.WorldToScreen(corners[i]);
+    for (int i = 0; i < 4; ++i) s[i] = projection.ToScreen(corners[i]);
     const Vec2 centre = (s[0] + s[2]) * 0.5f;
     const float w = Vec2::Distance(s[0], s[3]), h = Vec2::Distance(s[0], s[1]);
     item.screen = {centre.x - w / 2, centre.y - h / 2, w, h};
@@ -37,12 +38,13 @@ void ScreenQuad(const RectTransform& rect, const Canvas& canvas, UiItem& item) {
     item.pixelsPerUnit = local.width > 0 ? w / local.width : (local.height > 0 ? h / local.height : 1);
 }
 
-Rect Bounds(const RectTransform& rect, const Canvas& canvas) {
+template <class Projection>
+Rect Bounds(const RectTransform& rect, const Projection& projection) {
     Vec3 corners[4];
     rect.GetWorldCorners(corners);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (auto& c : corners) {
-        const Vec2 p = canvas.WorldToScreen(c);
+        const Vec2 p = projection.ToScreen(c);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
@@ -57,27 +59,67 @@ void UiScene::Collect(const World& world, SortingLayers& sortingLayers, Vec2 scr
     sequence = 0;
     screenBatches.clear();
     worldBatches.clear();
-    for (const auto& root : world.Roots()) VisitRoot(*root);
+    if (indexed != &world || indexedVersion != world.HierarchyVersion()) Index(world);
+    for (std::uint32_t i = 0; i < nodes.size();) {
+        const Node& n = nodes[i];
+        if (!n.object->ActiveInHierarchy() || n.object->IsDestroyed()) {
+            i = n.end;
+            continue;
+        }
+        if (n.canvas && n.canvas->Enabled()) {
+            StartBatch(i, State{});
+            i = n.end;
+            continue;
+        }
+        ++i;
+    }
     auto key = [](const UiBatch& b) { return std::tuple(b.rank, b.layer, b.order, b.sequence); };
     std::stable_sort(screenBatches.begin(), screenBatches.end(),
                      [&](const UiBatch& a, const UiBatch& b) { return key(a) < key(b); });
 }
 
-void UiScene::VisitRoot(GameObject& object) {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-        StartBatch(*canvas, State{});
-        return;
-    }
-    for (const auto& child : object.Children()) VisitRoot(*child);
+void UiScene::Index(const World& world) {
+    indexed = &world;
+    indexedVersion = world.HierarchyVersion();
+    nodes.clear();
+    graphics.clear();
+    for (const auto& root : world.Roots()) Add(*root, false);
 }
 
-void UiScene::StartBatch(Canvas& canvas, const State& state) {
-    GameObject& object = canvas.GetGameObject();
-    if (layout && canvas.IsRootCanvas()) {
-        const auto* scaler = object.GetComponent<CanvasScaler>();
-        canvas.FitToScreen(screen, scaler ? scaler->ScaleFactorFor(screen) : 1.0f);
+bool UiScene::Add(GameObject& object, bool insideCanvas) {
+    const auto at = static_cast<std::uint32_t>(nodes.size());
+    const size_t graphicsBefore = graphics.size();
+    Node node;
+    node.object = &object;
+    node.canvas = object.GetComponent<Canvas>();
+    node.scaler = object.GetComponent<CanvasScaler>();
+    node.group = object.GetComponent<CanvasGroup>();
+    node.rect = object.GetComponent<RectTransform>();
+    node.mask = object.GetComponent<RectMask2D>();
+    node.graphics = static_cast<std::uint32_t>(graphicsBefore);
+    for (const auto& component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && !graphic->IsDestroyed()) {
+            graphics.push_back(graphic);
+        }
     }
+    node.graphicCount = static_cast<std::uint32_t>(graphics.size() - graphicsBefore);
+    nodes.push_back(node);
+    const bool below = insideCanvas || node.canvas;
+    bool hasCanvas = node.canvas != nullptr;
+    for (const auto& child : object.Children()) hasCanvas = Add(*child, below) || hasCanvas;
+    if (!hasCanvas && !insideCanvas) {
+        nodes.resize(at);
+        graphics.resize(graphicsBefore);
+        return false;
+    }
+    nodes[at].end = static_cast<std::uint32_t>(nodes.size());
+    return hasCanvas;
+}
+
+void UiScene::StartBatch(std::uint32_t index, const State& state) {
+    const Node& node = nodes[index];
+    Canvas& canvas = *node.canvas;
+    if (layout && canvas.IsRootCanvas()) canvas.FitToScreen(screen, node.scaler ? node.scaler->ScaleFactorFor(screen) : 1.0f);
     UiBatch batch;
     batch.canvas = &canvas;
     batch.worldSpace = canvas.EffectiveRenderMode() == RenderMode::WorldSpace;
@@ -86,51 +128,54 @@ void UiScene::StartBatch(Canvas& canvas, const State& state) {
     batch.order = canvas.EffectiveSortingOrder();
     batch.sequence = ++sequence;
     batch.depth = canvas.GetTransform().Position().z;
+    Projection projection;
+    if (const Camera* camera = canvas.EventCamera()) projection.view = camera->View();
     // Batches nested inside this one are added while it is visited; keep ours by index.
     auto& list = batch.worldSpace ? worldBatches : screenBatches;
     list.push_back(std::move(batch));
-    const size_t index = list.size() - 1;
-    UiBatch working = std::move(list[index]);
-    Visit(object, working, state, true);
-    list[index] = std::move(working);
+    const size_t at = list.size() - 1;
+    UiBatch working = std::move(list[at]);
+    Visit(index, working, projection, state, true);
+    list[at] = std::move(working);
 }
 
-void UiScene::Visit(GameObject& object, UiBatch& batch, State state, bool first) {
+void UiScene::Visit(std::uint32_t index, UiBatch& batch, const Projection& projection, State state, bool first) {
+    const Node& node = nodes[index];
+    const GameObject& object = *node.object;
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-    if (!first) {
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->OverrideSorting()) {
-            StartBatch(*canvas, state);
-            return;
-        }
+    if (!first && node.canvas && node.canvas->Enabled() && node.canvas->OverrideSorting()) {
+        StartBatch(index, state);
+        return;
     }
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+    if (CanvasGroup* group = node.group; group && group->Enabled()) {
         if (group->IgnoreParentGroups()) state.alpha = 1, state.blocks = true;
         state.alpha *= group->Alpha();
         state.blocks = state.blocks && group->BlocksRaycasts();
     }
-    auto* rect = object.GetComponent<RectTransform>();
+    RectTransform* rect = node.rect;
     if (rect && layout) rect->RefreshLayout();
-    const Canvas& canvas = *batch.canvas;
     if (rect) {
-        for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        for (std::uint32_t g = node.graphics; g < node.graphics + node.graphicCount; ++g) {
+            Graphic* graphic = graphics[g];
+            if (!graphic->IsActiveAndEnabled()) continue;
             UiItem item;
             item.graphic = graphic;
-            ScreenQuad(*rect, canvas, item);
+            ScreenQuad(*rect, projection, item);
             item.alpha = state.alpha;
             item.blocksRaycasts = state.blocks;
             item.clipped = state.clipped;
             item.clip = state.clip;
             batch.items.push_back(item);
         }
-        if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-            const Rect bounds = Bounds(*rect, canvas);
+        if (RectMask2D* mask = node.mask; mask && mask->Enabled()) {
+            const Rect bounds = Bounds(*rect, projection);
             state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
             state.clipped = true;
         }
     }
-    for (const auto& child : object.Children()) Visit(*child, batch, state, false);
+    for (std::uint32_t child = index + 1; child < node.end; child = nodes[child].end) {
+        Visit(child, batch, projection, state, false);
+    }
 }
 
 bool UiScene::Contains(const UiItem& item, Vec2 p) {

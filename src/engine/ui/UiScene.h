@@ -3,17 +3,28 @@
 // root canvas, or a nested one overriding sorting) with its graphics in
 // drawing order, their screen rectangles, group alpha, touch blocking and
 // clipping. The renderer draws from it; the event system hits against it.
+//
+// Which objects hold canvases, groups, rects, masks and graphics is kept
+// from one pass to the next and found again only when the world's hierarchy
+// changes; every pass reads what is active, enabled and where live.
 #pragma once
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
-class Camera;
 class Canvas;
+class CanvasGroup;
+class CanvasScaler;
 class GameObject;
 class Graphic;
+class RectMask2D;
+class RectTransform;
 class SortingLayers;
 class World;
 
@@ -66,9 +77,35 @@ private:
         bool clipped = false;
         Rect clip;
     };
-    void VisitRoot(GameObject& object);
-    void StartBatch(Canvas& canvas, const State& state);
-    void Visit(GameObject& object, UiBatch& batch, State state, bool first);
+    // An object under or on the way to a canvas, and its UI components.
+    struct Node {
+        GameObject* object = nullptr;
+        std::uint32_t end = 0;  // one past the last node of its subtree
+        Canvas* canvas = nullptr;
+        CanvasScaler* scaler = nullptr;
+        CanvasGroup* group = nullptr;
+        RectTransform* rect = nullptr;
+        RectMask2D* mask = nullptr;
+        std::uint32_t graphics = 0, graphicCount = 0;  // its graphics in `graphics`
+    };
+    // How a batch's world points reach the screen: through its camera, or as
+    // pixels already (screen-overlay canvases).
+    struct Projection {
+        std::optional<CameraView> view;
+        Vec2 ToScreen(Vec3 world) const { return view ? view->WorldToScreenPoint(world).XY() : world.XY(); }
+    };
+
+    void Index(const World& world);
+    // Adds the object's subtree; drops it again when nothing in it has a canvas
+    // (unless it lies inside a canvas). True when it has one.
+    bool Add(GameObject& object, bool insideCanvas);
+    void StartBatch(std::uint32_t node, const State& state);
+    void Visit(std::uint32_t node, UiBatch& batch, const Projection& projection, State state, bool first);
+
+    std::vector<Node> nodes;
+    std::vector<Graphic*> graphics;
+    const World* indexed = nullptr;
+    std::uint64_t indexedVersion = std::numeric_limits<std::uint64_t>::max();
 
     SortingLayers* layers = nullptr;
     Vec2 screen;

@@ -2,6 +2,7 @@
 // it throws ends up as one log line naming the step instead of unwinding
 // through the frame loop.
 #pragma once
+#include <concepts>
 #include <exception>
 #include <string>
 
@@ -9,16 +10,21 @@
 
 namespace TovFramework {
 
-// False when the step threw.
-template <class Step>
-bool SafeCall(const std::string& what, Step&& step) {
+// False when the step threw. `what` names the step: a text, or a callable
+// that makes the text only when it is needed (for steps run every frame).
+template <class What, class Step>
+bool SafeCall(What&& what, Step&& step) {
+    auto name = [&]() -> std::string {
+        if constexpr (std::invocable<What>) return what();
+        else return std::string(what);
+    };
     try {
         step();
         return true;
     } catch (const std::exception& e) {
-        Engine::Log::Error(what + " failed: " + e.what());
+        Engine::Log::Error(name() + " failed: " + e.what());
     } catch (...) {
-        Engine::Log::Error(what + " failed with an unknown error");
+        Engine::Log::Error(name() + " failed with an unknown error");
     }
     return false;
 }

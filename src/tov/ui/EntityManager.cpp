@@ -75,6 +75,7 @@ void EntityManager::Arrive(int entityId, const Engine::ObjectTemplate& entityTem
     logic->assetName = request.assetName;
     logic->group = &group;
     entities.emplace(entityId, Shown{logic, 0, {}});
+    entitiesChanged = true;
     group.entities.push_back(logic);
     const std::string what = "Entity " + std::to_string(entityId) + " ('" + request.assetName + "')";
     SafeCall(what + " init", [&] { logic->OnInit(request.userData); });
@@ -142,6 +143,7 @@ void EntityManager::Hide(int entityId, bool isShutdown, const std::any& userData
     auto& list = logic->group->entities;
     list.erase(std::remove(list.begin(), list.end(), logic), list.end());
     entities.erase(entityId);
+    entitiesChanged = true;
     auto args = events.Acquire<HideEntityCompleteEventArgs>();
     args->EntityId = entityId;
     args->EntityAssetName = logic->assetName;
@@ -249,9 +251,15 @@ std::vector<EntityLogic*> EntityManager::GetChildEntities(int parentId) const {
 void EntityManager::Update() {
     const float elapse = time.DeltaTime();
     const float real = time.UnscaledDeltaTime();
-    for (auto* logic : GetAllLoadedEntities()) {
-        if (GetEntity(logic->Id()) != logic) continue;
-        SafeCall("Entity " + std::to_string(logic->Id()) + " update", [&] { logic->OnUpdate(elapse, real); });
+    if (entitiesChanged) {
+        updateOrder = GetAllLoadedEntities();
+        entitiesChanged = false;
+    }
+    for (EntityLogic* logic : updateOrder) {
+        // Once an update has shown or hidden an entity, each one left is checked before it runs.
+        if (entitiesChanged && GetEntity(logic->Id()) != logic) continue;
+        SafeCall([&] { return "Entity " + std::to_string(logic->Id()) + " update"; },
+                 [&] { logic->OnUpdate(elapse, real); });
     }
 }
 

@@ -1,0 +1,79 @@
+// The shape of one world as the draw pass, the camera look-up and the ray
+// casts read it: every object in hierarchy order with the end of its subtree
+// (so an inactive one is skipped whole), and the cameras, sprite renderers
+// and polygon colliders on each. Refresh builds it again only when the
+// world's hierarchy version has moved; what is active, enabled, where or
+// how large is read live by its users.
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+class Camera;
+class PolygonCollider2D;
+class SpriteRenderer;
+class World;
+
+class SceneIndex {
+public:
+    struct Node {
+        GameObject* object = nullptr;
+        std::uint32_t end = 0;  // one past the last node of this object's subtree
+        std::uint32_t cameras = 0, renderers = 0, colliders = 0;  // where this object's start in each list
+        std::uint32_t cameraCount = 0, rendererCount = 0, colliderCount = 0;
+    };
+
+    void Refresh(const World& world);
+
+    // Calls visit(node, sequence) for each object active in the hierarchy
+    // (and not being destroyed), in hierarchy order; sequence counts them from 1.
+    template <class Visit>
+    void ForEachActive(Visit&& visit) const;
+
+    // An object's components of each kind, in the order they were added.
+    std::span<Camera* const> CamerasOf(const Node& n) const { return {cameras.data() + n.cameras, n.cameraCount}; }
+    std::span<SpriteRenderer* const> RenderersOf(const Node& n) const {
+        return {renderers.data() + n.renderers, n.rendererCount};
+    }
+    std::span<PolygonCollider2D* const> CollidersOf(const Node& n) const {
+        return {colliders.data() + n.colliders, n.colliderCount};
+    }
+    // Every camera, in hierarchy order.
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+
+    // The camera tagged "MainCamera", else the enabled camera of lowest depth
+    // (an object's first camera counts).
+    Camera* MainCamera() const;
+
+private:
+    void Add(GameObject& object);
+
+    std::vector<Node> nodes;
+    std::vector<std::uint32_t> cameraNodes;  // the nodes with a camera
+    std::vector<Camera*> cameras;
+    std::vector<SpriteRenderer*> renderers;
+    std::vector<PolygonCollider2D*> colliders;
+    const World* world = nullptr;
+    std::uint64_t version = std::numeric_limits<std::uint64_t>::max();
+};
+
+template <class Visit>
+void SceneIndex::ForEachActive(Visit&& visit) const {
+    long sequence = 0;
+    for (std::uint32_t i = 0; i < nodes.size();) {
+        const Node& n = nodes[i];
+        if (!n.object->ActiveInHierarchy() || n.object->IsDestroyed()) {
+            i = n.end;
+            continue;
+        }
+        visit(n, ++sequence);
+        ++i;
+    }
+}
+
+}  // namespace Engine
