@@ -24,6 +24,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActivation() {
+    world.ActivationChanged();
     // Every flag first, so handlers of OnEnable / OnDisable see the whole tree as it is now.
     UpdateActiveInHierarchy();
     DeliverActivation();

@@ -33,7 +33,10 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Transform* parent = Parent();
-    Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    return InverseTransformFromParent(parent ? parent->InverseTransformPoint(world) : world);
+}
+
+Vec3 Transform::InverseTransformFromParent(Vec3 inParent) const {
     Vec3 p = Rotate(inParent - localPosition, -localRotation);
     auto div = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};

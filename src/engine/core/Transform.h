@@ -29,6 +29,8 @@ public:
     // Local point of this transform to world space, and back.
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // The last step of that: a point in the parent's space into this one's.
+    Vec3 InverseTransformFromParent(Vec3 inParent) const;
 
 private:
     Vec3 TransformPointFromParent(Vec3 p) const;

@@ -97,6 +97,7 @@ void World::Tick() {
         Component* c = unstarted[i];
         if (c && !c->started && c->IsActiveAndEnabled()) {
             c->started = true;
+            listsToTidy = true;
             c->Start();
         }
     }
@@ -104,20 +105,24 @@ void World::Tick() {
         Component* c = updating[i];
         if (!c || !c->started || !c->IsActiveAndEnabled()) continue;
         c->Update();
-        if (!c->hasUpdate) updating[i] = nullptr;
+        if (!c->hasUpdate) updating[i] = nullptr, listsToTidy = true;
     }
     scheduler.RunUpdatePhase();
     for (size_t i = 0; i < lateUpdates; ++i) {
         Component* c = lateUpdating[i];
         if (!c || !c->started || !c->IsActiveAndEnabled()) continue;
         c->LateUpdate();
-        if (!c->hasLateUpdate) lateUpdating[i] = nullptr;
+        if (!c->hasLateUpdate) lateUpdating[i] = nullptr, listsToTidy = true;
     }
     scheduler.RunEndOfFramePhase();
     ProcessDestruction();
-    std::erase_if(unstarted, [](Component* c) { return !c || c->started; });
-    std::erase(updating, nullptr);
-    std::erase(lateUpdating, nullptr);
+    if (listsToTidy) {
+        std::erase(components, nullptr);
+        std::erase_if(unstarted, [](Component* c) { return !c || c->started; });
+        std::erase(updating, nullptr);
+        std::erase(lateUpdating, nullptr);
+        listsToTidy = false;
+    }
 }
 
 void World::FinishComponent(Component* component) {
@@ -132,6 +137,7 @@ void World::FinishComponent(Component* component) {
         auto it = std::find(list->begin(), list->end(), component);
         if (it != list->end()) *it = nullptr;
     }
+    listsToTidy = true;
     ForgetRootComponent(component);
 }
 
@@ -167,7 +173,6 @@ void World::ProcessDestruction() {
         }
         for (GameObject* o : tops) DestroyNow(o);
     }
-    std::erase(components, nullptr);
 }
 
 }  // namespace Engine

@@ -45,6 +45,10 @@ public:
     // the shape of the hierarchy (lists of renderers, canvases) is kept while
     // this stays the same. Activation, names and values do not change it.
     std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    // Changes whenever an object is switched on or off, moved, or a component
+    // enabled or disabled: what is worked out from which objects and
+    // components are live is kept while this and the hierarchy version stay.
+    std::uint64_t ActivationVersion() const { return activationVersion; }
     // The first live component of type T on a root object: the world's
     // services (the tween manager, the presentation hub). Remembered until
     // that component goes, so per-frame lookups cost no scan.
@@ -71,6 +75,7 @@ private:
 
     void Register(Component* component);
     void HierarchyChanged() { ++hierarchyVersion; }
+    void ActivationChanged() { ++activationVersion; }
     void ForgetRootComponent(const Component* component);
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
@@ -86,10 +91,12 @@ private:
     // In registration order too: those not started yet, and those that may
     // have an Update or LateUpdate (dropped once the base hook answers).
     std::vector<Component*> unstarted, updating, lateUpdating;
+    bool listsToTidy = false;  // some entries above are null or started
     std::vector<GameObject*> pendingObjects;
     std::vector<Component*> pendingComponents;
     bool tearingDown = false;
     std::uint64_t hierarchyVersion = 0;
+    std::uint64_t activationVersion = 0;
     mutable std::vector<std::pair<const std::type_info*, Component*>> rootComponents;
 };
 

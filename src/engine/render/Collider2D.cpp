@@ -9,8 +9,12 @@ namespace Engine {
 
 bool PolygonCollider2D::OverlapPoint(Vec2 world) const {
     if (points.size() < 3) return false;
-    const Vec3 local3 = GetTransform().InverseTransformPoint(Vec3{world.x, world.y, GetTransform().Position().z});
-    const Vec2 p{local3.x - offset.x, local3.y - offset.y};
+    return ContainsLocal(GetTransform().InverseTransformPoint(Vec3{world.x, world.y, GetTransform().Position().z}).XY());
+}
+
+bool PolygonCollider2D::ContainsLocal(Vec2 local) const {
+    if (points.size() < 3) return false;
+    const Vec2 p{local.x - offset.x, local.y - offset.y};
     bool inside = false;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const Vec2 a = points[i], b = points[j];

@@ -19,6 +19,8 @@ public:
     void SetOffset(Vec2 value) { offset = value; }
     // Whether a world point lies inside the outline (edges count as inside).
     bool OverlapPoint(Vec2 world) const;
+    // The same for a point already in the object's local space.
+    bool ContainsLocal(Vec2 local) const;
 
     void Configure(const nlohmann::json& fields) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -16,22 +17,6 @@
 
 namespace Engine {
 namespace {
-
-// A sprite renderer that draws this frame, before the cameras' layer masks.
-struct Drawn {
-    const SpriteRenderer* sprite = nullptr;
-    int objectLayer = 0;
-    float z = 0;
-    long sequence = 0;
-};
-
-struct WorldItem {
-    const SpriteRenderer* sprite = nullptr;
-    const UiBatch* batch = nullptr;
-    int layer = 0, order = 0;
-    float z = 0;
-    long sequence = 0;
-};
 
 // Names the object that drew the commands from `first` on.
 void NameSource(DrawList& out, size_t first, const GameObject& object) {
@@ -63,31 +48,28 @@ bool OnScreen(const Rect& r, Vec2 screen) {
 
 }  // namespace
 
-void FrameBuilder::Build(const UiScene& ui, DrawList& out) {
-    std::vector<Camera*> cameras;
+void FrameBuilder::Build(const SceneIndex& scene, SortingLayers& layers, Vec2 screen, const UiScene& ui,
+                         DrawList& out) {
+    cameras.clear();
     for (Camera* c : scene.Cameras()) {
         if (c->IsActiveAndEnabled()) cameras.push_back(c);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     if (!cameras.empty() && cameras.front()->ClearsScreen()) out.clearColor = cameras.front()->BackgroundColor();
     const Camera* main = scene.MainCamera();
+    const auto& live = scene.LiveRenderers();
 
-    std::vector<Drawn> drawn;
-    scene.ForEachActive([&](const SceneIndex::Node& node, long sequence) {
-        for (const SpriteRenderer* sprite : scene.RenderersOf(node)) {
-            if (!sprite->IsActiveAndEnabled()) continue;
-            drawn.push_back({sprite, node.object->Layer(), node.object->GetTransform().Position().z, sequence});
-        }
-    });
-
-    std::vector<WorldItem> items;
     for (const Camera* camera : cameras) {
-        items.clear();
+        const CameraView view = camera->View();
         const int mask = camera->CullingMask();
-        for (const Drawn& d : drawn) {
-            if ((mask & (1 << (d.objectLayer & 31))) == 0) continue;
-            items.push_back({d.sprite, nullptr, d.sprite->SortingLayerIndex(layers), d.sprite->SortingOrder(), d.z,
-                             d.sequence});
+        items.clear();
+        for (const auto& [sprite, sequence] : live) {
+            const GameObject& object = sprite->GetGameObject();
+            if ((mask & (1 << (object.Layer() & 31))) == 0) continue;
+            // A plain sprite draws exactly its own quad, so one off screen can be left out before sorting.
+            if (typeid(*sprite) == typeid(SpriteRenderer) && !OnScreen(sprite->ScreenRect(view), screen)) continue;
+            items.push_back({sprite, nullptr, sprite->SortingLayerIndex(layers), sprite->SortingOrder(),
+                             object.GetTransform().Position().z, sequence});
         }
         for (const UiBatch& batch : ui.WorldBatches()) {
             const Camera* seen = batch.canvas->WorldCamera() ? batch.canvas->WorldCamera() : main;
@@ -96,7 +78,6 @@ void FrameBuilder::Build(const UiScene& ui, DrawList& out) {
         std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
             return std::tuple(a.layer, a.order, -a.z, a.sequence) < std::tuple(b.layer, b.order, -b.z, b.sequence);
         });
-        const CameraView view = camera->View();
         for (const WorldItem& item : items) {
             if (item.batch) {
                 EmitBatch(*item.batch, out);

@@ -1,5 +1,7 @@
 #include "engine/render/Physics2D.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -47,11 +49,31 @@ struct Cast {
         if (count < limit) ++count;
     }
 
+    // The point in the space of the last parent asked for: siblings (the tiles
+    // of a board) share it, so it is worked out once for all of them.
+    const GameObject* lastParent = nullptr;
+    bool parentKnown = false;
+    Vec3 inParent;
+
+    Vec2 LocalPoint(const GameObject& object) {
+        const GameObject* parent = object.Parent();
+        if (!parentKnown || parent != lastParent) {
+            const Vec3 world{point.x, point.y, 0};
+            inParent = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+            lastParent = parent;
+            parentKnown = true;
+        }
+        return object.GetTransform().InverseTransformFromParent(inParent).XY();
+    }
+
     void Visit(const SceneIndex& scene, const SceneIndex::Node& node, long sequence) {
         const GameObject& object = *node.object;
-        if (node.colliderCount == 0 || (mask & (1 << (object.Layer() & 31))) == 0) return;
+        if ((mask & (1 << (object.Layer() & 31))) == 0) return;
+        std::optional<Vec2> local;
         for (PolygonCollider2D* collider : scene.CollidersOf(node)) {
-            if (!collider->IsActiveAndEnabled() || !collider->OverlapPoint(point)) continue;
+            if (!collider->IsActiveAndEnabled()) continue;
+            if (!local) local = LocalPoint(object);
+            if (!collider->ContainsLocal(*local)) continue;
             Candidate c;
             c.hit.collider = collider;
             c.hit.point = point;
@@ -78,7 +100,8 @@ int Run(const World& world, Vec2 point, std::span<RaycastHit2D> results, int lay
     SceneIndex own;
     if (!hub) own.Refresh(world);
     const SceneIndex& scene = hub ? hub->Scene() : own;
-    scene.ForEachActive([&](const SceneIndex::Node& node, long sequence) { cast.Visit(scene, node, sequence); });
+    scene.ForEachActiveWithColliders(
+        [&](const SceneIndex::Node& node, long order) { cast.Visit(scene, node, order); });
     for (int i = 0; i < cast.count; ++i) results[i] = cast.kept[i].hit;
     return cast.count;
 }

@@ -113,7 +113,7 @@ void Presentation::EditText(const Input& input) {
 void Presentation::BuildFrame(DrawList& out) {
     RefreshUi();
     out.art = &art;
-    FrameBuilder(Scene(), layers, ScreenSize()).Build(ui, out);
+    builder.Build(Scene(), layers, ScreenSize(), ui, out);
 }
 
 void Presentation::AddLocators(ScriptRunner& runner, Application& app) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/ArtLibrary.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/SceneIndex.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/EventSystem.h"
@@ -70,6 +71,7 @@ private:
     Fingers fingers;
     ArtLibrary art;
     SceneIndex scene;
+    FrameBuilder builder;
     UiScene ui;
 };
 

@@ -8,11 +8,18 @@
 namespace Engine {
 
 void SceneIndex::Refresh(const World& of) {
-    if (world == &of && version == of.HierarchyVersion()) return;
+    if (world == &of && version == of.HierarchyVersion()) {
+        if (activation != of.ActivationVersion()) liveKnown = false;
+        activation = of.ActivationVersion();
+        return;
+    }
     world = &of;
     version = of.HierarchyVersion();
+    activation = of.ActivationVersion();
+    liveKnown = false;
     nodes.clear();
     cameraNodes.clear();
+    colliderNodes.clear();
     cameras.clear();
     renderers.clear();
     colliders.clear();
@@ -26,20 +33,38 @@ void SceneIndex::Add(GameObject& object) {
     node.cameras = static_cast<std::uint32_t>(cameras.size());
     node.renderers = static_cast<std::uint32_t>(renderers.size());
     node.colliders = static_cast<std::uint32_t>(colliders.size());
-    for (const auto& component : object.Components()) {
-        Component* c = component.get();
-        if (c->IsDestroyed()) continue;
-        if (auto* camera = dynamic_cast<Camera*>(c)) cameras.push_back(camera);
-        if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) renderers.push_back(renderer);
-        if (auto* collider = dynamic_cast<PolygonCollider2D*>(c)) colliders.push_back(collider);
+    // The object remembers whether it has one of a kind, so only objects that do are searched.
+    const bool hasCamera = object.GetComponent<Camera>(), hasRenderer = object.GetComponent<SpriteRenderer>(),
+               hasCollider = object.GetComponent<PolygonCollider2D>();
+    if (hasCamera || hasRenderer || hasCollider) {
+        for (const auto& component : object.Components()) {
+            Component* c = component.get();
+            if (c->IsDestroyed()) continue;
+            if (auto* camera = hasCamera ? dynamic_cast<Camera*>(c) : nullptr) cameras.push_back(camera);
+            if (auto* renderer = hasRenderer ? dynamic_cast<SpriteRenderer*>(c) : nullptr) renderers.push_back(renderer);
+            if (auto* collider = hasCollider ? dynamic_cast<PolygonCollider2D*>(c) : nullptr) colliders.push_back(collider);
+        }
     }
     node.cameraCount = static_cast<std::uint32_t>(cameras.size()) - node.cameras;
     node.rendererCount = static_cast<std::uint32_t>(renderers.size()) - node.renderers;
     node.colliderCount = static_cast<std::uint32_t>(colliders.size()) - node.colliders;
     if (node.cameraCount > 0) cameraNodes.push_back(static_cast<std::uint32_t>(at));
+    if (node.colliderCount > 0) colliderNodes.push_back(static_cast<std::uint32_t>(at));
     nodes.push_back(node);
     for (const auto& child : object.Children()) Add(*child);
     nodes[at].end = static_cast<std::uint32_t>(nodes.size());
+}
+
+const std::vector<SceneIndex::LiveRenderer>& SceneIndex::LiveRenderers() const {
+    if (liveKnown) return live;
+    live.clear();
+    ForEachActive([&](const Node& node, long sequence) {
+        for (const SpriteRenderer* sprite : RenderersOf(node)) {
+            if (sprite->IsActiveAndEnabled()) live.push_back({sprite, sequence});
+        }
+    });
+    liveKnown = true;
+    return live;
 }
 
 Camera* SceneIndex::MainCamera() const {

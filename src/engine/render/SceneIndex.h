@@ -2,8 +2,9 @@
 // casts read it: every object in hierarchy order with the end of its subtree
 // (so an inactive one is skipped whole), and the cameras, sprite renderers
 // and polygon colliders on each. Refresh builds it again only when the
-// world's hierarchy version has moved; what is active, enabled, where or
-// how large is read live by its users.
+// world's hierarchy version has moved; the renderers that draw are listed
+// again when its activation version moves. Where things are and how they
+// look is read live by the users.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -34,6 +35,10 @@ public:
     // (and not being destroyed), in hierarchy order; sequence counts them from 1.
     template <class Visit>
     void ForEachActive(Visit&& visit) const;
+    // Calls visit(node, order) for each such object that has a collider, in
+    // hierarchy order; `order` grows along it (inactive objects count too).
+    template <class Visit>
+    void ForEachActiveWithColliders(Visit&& visit) const;
 
     // An object's components of each kind, in the order they were added.
     std::span<Camera* const> CamerasOf(const Node& n) const { return {cameras.data() + n.cameras, n.cameraCount}; }
@@ -46,6 +51,15 @@ public:
     // Every camera, in hierarchy order.
     const std::vector<Camera*>& Cameras() const { return cameras; }
 
+    // A renderer that is enabled on an active object, with that object's
+    // place among the active objects (as ForEachActive counts them).
+    struct LiveRenderer {
+        const SpriteRenderer* sprite = nullptr;
+        long sequence = 0;
+    };
+    // Those renderers in hierarchy order.
+    const std::vector<LiveRenderer>& LiveRenderers() const;
+
     // The camera tagged "MainCamera", else the enabled camera of lowest depth
     // (an object's first camera counts).
     Camera* MainCamera() const;
@@ -54,12 +68,16 @@ private:
     void Add(GameObject& object);
 
     std::vector<Node> nodes;
-    std::vector<std::uint32_t> cameraNodes;  // the nodes with a camera
+    std::vector<std::uint32_t> cameraNodes;    // the nodes with a camera
+    std::vector<std::uint32_t> colliderNodes;  // and with a collider
     std::vector<Camera*> cameras;
     std::vector<SpriteRenderer*> renderers;
     std::vector<PolygonCollider2D*> colliders;
     const World* world = nullptr;
     std::uint64_t version = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t activation = std::numeric_limits<std::uint64_t>::max();
+    mutable std::vector<LiveRenderer> live;
+    mutable bool liveKnown = false;
 };
 
 template <class Visit>
@@ -73,6 +91,15 @@ void SceneIndex::ForEachActive(Visit&& visit) const {
         }
         visit(n, ++sequence);
         ++i;
+    }
+}
+
+template <class Visit>
+void SceneIndex::ForEachActiveWithColliders(Visit&& visit) const {
+    // An object is active and kept only when all above it are, so each node alone tells.
+    for (std::uint32_t index : colliderNodes) {
+        const Node& n = nodes[index];
+        if (n.object->ActiveInHierarchy() && !n.object->IsDestroyed()) visit(n, static_cast<long>(index));
     }
 }
 

@@ -40,17 +40,24 @@ int SpriteRenderer::SortingLayerIndex(SortingLayers& layers) const {
     return layerIndex;
 }
 
-DrawCommand SpriteRenderer::BaseCommand(const CameraView& view) const {
+Rect SpriteRenderer::ScreenRect(const CameraView& view) const { return ScreenRect(view, GetTransform().LossyScale()); }
+
+Rect SpriteRenderer::ScreenRect(const CameraView& view, Vec3 scale) const {
     const Transform& t = GetTransform();
-    const Vec3 scale = t.LossyScale();
     const Vec2 world = WorldSize();
     const float perPixel = view.unitsPerPixel;
     const float w = std::abs(world.x * scale.x) / perPixel, h = std::abs(world.y * scale.y) / perPixel;
     const Vec3 centre = view.WorldToScreenPoint(t.Position());
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+DrawCommand SpriteRenderer::BaseCommand(const CameraView& view) const {
+    const Transform& t = GetTransform();
+    const Vec3 scale = t.LossyScale();
     DrawCommand c;
     c.kind = DrawCommand::Kind::Sprite;
     c.sprite = sprite;
-    c.screenRect = {centre.x - w / 2, centre.y - h / 2, w, h};
+    c.screenRect = ScreenRect(view, scale);
     c.rotation = t.Rotation();
     c.color = color;
     c.grayScale = material.GrayScale();

@@ -59,6 +59,8 @@ public:
 
     // The world size drawn, before the transform's scale.
     Vec2 WorldSize() const;
+    // Where its sprite lands on screen through `view`.
+    Rect ScreenRect(const CameraView& view) const;
     // Adds what this renderer draws as seen through `view` (stand-ins add
     // more); the draw pass names the commands' source object.
     virtual void AppendDraw(const CameraView& view, DrawList& out) const;
@@ -70,6 +72,8 @@ protected:
     DrawCommand BaseCommand(const CameraView& view) const;
 
 private:
+    Rect ScreenRect(const CameraView& view, Vec3 lossyScale) const;
+
     std::string sprite;
     Color color = Color::White();
     Material material;

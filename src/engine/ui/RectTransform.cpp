@@ -18,8 +18,7 @@ Rect RectTransform::ParentRect() const {
     return {0, 0, 0, 0};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    const Rect p = ParentRect();
+Vec2 RectTransform::AnchorReferenceIn(const Rect& p) const {
     return {p.x + p.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
             p.y + p.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
 }
@@ -35,12 +34,12 @@ void RectTransform::EnsureLaidOut() const {
     }
 }
 
-void RectTransform::RefreshLayout() {
+void RectTransform::RefreshLayout(const Rect& parentRect) {
     if (!lastReference) {
         EnsureLaidOut();
         return;
     }
-    const Vec2 now = AnchorReference();
+    const Vec2 now = AnchorReferenceIn(parentRect);
     if (now == *lastReference) return;
     Transform& t = GetTransform();
     const Vec3 local = t.LocalPosition();
@@ -80,13 +79,14 @@ void RectTransform::SetPivot(Vec2 v) {
     SetAnchoredPosition(keep);
 }
 
-Vec2 RectTransform::Size() const {
-    const Rect p = ParentRect();
+Vec2 RectTransform::Size() const { return SizeIn(ParentRect()); }
+
+Vec2 RectTransform::SizeIn(const Rect& p) const {
     return {(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x, (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
 }
 
-Rect RectTransform::LocalRect() const {
-    const Vec2 s = Size();
+Rect RectTransform::LocalRect(const Rect& parentRect) const {
+    const Vec2 s = SizeIn(parentRect);
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
@@ -118,8 +118,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     else sizeDelta.y = size - (anchorMax.y - anchorMin.y) * p.height;
 }
 
-void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
-    const Rect r = LocalRect();
+void RectTransform::GetWorldCorners(const Rect& r, Vec3 corners[4]) const {
     const Transform& t = GetTransform();
     corners[0] = t.TransformPoint({r.x, r.y, 0});
     corners[1] = t.TransformPoint({r.x, r.y + r.height, 0});

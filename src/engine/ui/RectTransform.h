@@ -36,12 +36,18 @@ public:
     void SetOffsetMax(Vec2 v);
 
     // Rectangle in this object's own local space (pivot at the origin).
-    Rect LocalRect() const;
+    Rect LocalRect() const { return LocalRect(ParentRect()); }
+    // The same inside a parent rectangle already known (a pass going down the tree).
+    Rect LocalRect(const Rect& parentRect) const;
+    // The parent's local rectangle; empty when the parent has no rect transform.
+    Rect ParentRect() const;
     Vec2 Size() const;
     // Sets the size along one axis (0 x, 1 y) under the current anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
     // Corners in world space: lower left, upper left, upper right, lower right.
-    void GetWorldCorners(Vec3 corners[4]) const;
+    void GetWorldCorners(Vec3 corners[4]) const { GetWorldCorners(LocalRect(), corners); }
+    // The corners of this object's local rectangle `local` (its LocalRect).
+    void GetWorldCorners(const Rect& local, Vec3 corners[4]) const;
     Vec3 WorldCenter() const;
 
     // Stretches to the screen's safe area (x, y, size in pixels of a screen
@@ -49,7 +55,8 @@ public:
     void FitToSafeArea(Rect safeArea, Vec2 screen, bool toBottom = false);
 
     // Applies a changed parent rectangle (see above); the layout pass calls it.
-    void RefreshLayout();
+    void RefreshLayout() { RefreshLayout(ParentRect()); }
+    void RefreshLayout(const Rect& parentRect);
 
     void Configure(const nlohmann::json& fields) override;
 
@@ -57,8 +64,9 @@ public:
     static RectTransform& Of(GameObject& object);
 
 private:
-    Rect ParentRect() const;
-    Vec2 AnchorReference() const;
+    Vec2 SizeIn(const Rect& parentRect) const;
+    Vec2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+    Vec2 AnchorReferenceIn(const Rect& parentRect) const;
     void EnsureLaidOut() const;
 
     Vec2 anchorMin{0.5f, 0.5f};

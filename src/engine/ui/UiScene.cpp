@@ -25,23 +25,22 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 // The screen quad of a rect transform through its batch's projection.
 template <class Projection>
-void ScreenQuad(const RectTransform& rect, const Projection& projection, UiItem& item) {
+void ScreenQuad(const RectTransform& rect, const Rect& local, const Projection& projection, UiItem& item) {
     Vec3 corners[4];
-    rect.GetWorldCorners(corners);
+    rect.GetWorldCorners(local, corners);
     Vec2 s[4];
     for (int i = 0; i < 4; ++i) s[i] = projection.ToScreen(corners[i]);
     const Vec2 centre = (s[0] + s[2]) * 0.5f;
     const float w = Vec2::Distance(s[0], s[3]), h = Vec2::Distance(s[0], s[1]);
     item.screen = {centre.x - w / 2, centre.y - h / 2, w, h};
     item.rotation = std::atan2(s[3].y - s[0].y, s[3].x - s[0].x) * 180.0f / std::numbers::pi_v<float>;
-    const Rect local = rect.LocalRect();
     item.pixelsPerUnit = local.width > 0 ? w / local.width : (local.height > 0 ? h / local.height : 1);
 }
 
 template <class Projection>
-Rect Bounds(const RectTransform& rect, const Projection& projection) {
+Rect Bounds(const RectTransform& rect, const Rect& local, const Projection& projection) {
     Vec3 corners[4];
-    rect.GetWorldCorners(corners);
+    rect.GetWorldCorners(local, corners);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (auto& c : corners) {
         const Vec2 p = projection.ToScreen(c);
@@ -67,7 +66,7 @@ void UiScene::Collect(const World& world, SortingLayers& sortingLayers, Vec2 scr
             continue;
         }
         if (n.canvas && n.canvas->Enabled()) {
-            StartBatch(i, State{});
+            StartBatch(i, State{}, n.rect ? n.rect->ParentRect() : Rect{});
             i = n.end;
             continue;
         }
@@ -92,19 +91,24 @@ bool UiScene::Add(GameObject& object, bool insideCanvas) {
     Node node;
     node.object = &object;
     node.canvas = object.GetComponent<Canvas>();
-    node.scaler = object.GetComponent<CanvasScaler>();
-    node.group = object.GetComponent<CanvasGroup>();
-    node.rect = object.GetComponent<RectTransform>();
-    node.mask = object.GetComponent<RectMask2D>();
     node.graphics = static_cast<std::uint32_t>(graphicsBefore);
-    for (const auto& component : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && !graphic->IsDestroyed()) {
-            graphics.push_back(graphic);
+    // Outside every canvas only the way down to one matters.
+    const bool below = insideCanvas || node.canvas;
+    if (below) {
+        node.scaler = object.GetComponent<CanvasScaler>();
+        node.group = object.GetComponent<CanvasGroup>();
+        node.rect = object.GetComponent<RectTransform>();
+        node.mask = object.GetComponent<RectMask2D>();
+        if (object.GetComponent<Graphic>()) {
+            for (const auto& component : object.Components()) {
+                if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && !graphic->IsDestroyed()) {
+                    graphics.push_back(graphic);
+                }
+            }
         }
     }
     node.graphicCount = static_cast<std::uint32_t>(graphics.size() - graphicsBefore);
     nodes.push_back(node);
-    const bool below = insideCanvas || node.canvas;
     bool hasCanvas = node.canvas != nullptr;
     for (const auto& child : object.Children()) hasCanvas = Add(*child, below) || hasCanvas;
     if (!hasCanvas && !insideCanvas) {
@@ -116,35 +120,38 @@ bool UiScene::Add(GameObject& object, bool insideCanvas) {
     return hasCanvas;
 }
 
-void UiScene::StartBatch(std::uint32_t index, const State& state) {
+void UiScene::StartBatch(std::uint32_t index, const State& state, const Rect& parentRect) {
     const Node& node = nodes[index];
     Canvas& canvas = *node.canvas;
-    if (layout && canvas.IsRootCanvas()) canvas.FitToScreen(screen, node.scaler ? node.scaler->ScaleFactorFor(screen) : 1.0f);
+    // A batch starts at a root canvas or at one overriding sorting, so its own sorting applies.
+    const Canvas* root = canvas.RootCanvas();
+    if (layout && root == &canvas) canvas.FitToScreen(screen, node.scaler ? node.scaler->ScaleFactorFor(screen) : 1.0f);
     UiBatch batch;
     batch.canvas = &canvas;
-    batch.worldSpace = canvas.EffectiveRenderMode() == RenderMode::WorldSpace;
-    batch.rank = canvas.EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-    batch.layer = layers->IndexOf(canvas.EffectiveSortingLayer());
-    batch.order = canvas.EffectiveSortingOrder();
+    batch.worldSpace = root->GetRenderMode() == RenderMode::WorldSpace;
+    batch.rank = root->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+    batch.layer = layers->IndexOf(canvas.SortingLayerName());
+    batch.order = canvas.SortingOrder();
     batch.sequence = ++sequence;
     batch.depth = canvas.GetTransform().Position().z;
     Projection projection;
-    if (const Camera* camera = canvas.EventCamera()) projection.view = camera->View();
+    if (const Camera* camera = root->EventCamera()) projection.view = camera->View();
     // Batches nested inside this one are added while it is visited; keep ours by index.
     auto& list = batch.worldSpace ? worldBatches : screenBatches;
     list.push_back(std::move(batch));
     const size_t at = list.size() - 1;
     UiBatch working = std::move(list[at]);
-    Visit(index, working, projection, state, true);
+    Visit(index, working, projection, state, true, parentRect);
     list[at] = std::move(working);
 }
 
-void UiScene::Visit(std::uint32_t index, UiBatch& batch, const Projection& projection, State state, bool first) {
+void UiScene::Visit(std::uint32_t index, UiBatch& batch, const Projection& projection, State state, bool first,
+                    const Rect& parentRect) {
     const Node& node = nodes[index];
     const GameObject& object = *node.object;
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
     if (!first && node.canvas && node.canvas->Enabled() && node.canvas->OverrideSorting()) {
-        StartBatch(index, state);
+        StartBatch(index, state, parentRect);
         return;
     }
     if (CanvasGroup* group = node.group; group && group->Enabled()) {
@@ -153,14 +160,17 @@ void UiScene::Visit(std::uint32_t index, UiBatch& batch, const Projection& proje
         state.blocks = state.blocks && group->BlocksRaycasts();
     }
     RectTransform* rect = node.rect;
-    if (rect && layout) rect->RefreshLayout();
+    // The rectangle children lay out in (empty below an object without a rect transform).
+    Rect local{0, 0, 0, 0};
     if (rect) {
+        if (layout) rect->RefreshLayout(parentRect);
+        local = rect->LocalRect(parentRect);
         for (std::uint32_t g = node.graphics; g < node.graphics + node.graphicCount; ++g) {
             Graphic* graphic = graphics[g];
             if (!graphic->IsActiveAndEnabled()) continue;
             UiItem item;
             item.graphic = graphic;
-            ScreenQuad(*rect, projection, item);
+            ScreenQuad(*rect, local, projection, item);
             item.alpha = state.alpha;
             item.blocksRaycasts = state.blocks;
             item.clipped = state.clipped;
@@ -168,13 +178,13 @@ void UiScene::Visit(std::uint32_t index, UiBatch& batch, const Projection& proje
             batch.items.push_back(item);
         }
         if (RectMask2D* mask = node.mask; mask && mask->Enabled()) {
-            const Rect bounds = Bounds(*rect, projection);
+            const Rect bounds = Bounds(*rect, local, projection);
             state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
             state.clipped = true;
         }
     }
     for (std::uint32_t child = index + 1; child < node.end; child = nodes[child].end) {
-        Visit(child, batch, projection, state, false);
+        Visit(child, batch, projection, state, false, local);
     }
 }
 

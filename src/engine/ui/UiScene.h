@@ -99,8 +99,10 @@ private:
     // Adds the object's subtree; drops it again when nothing in it has a canvas
     // (unless it lies inside a canvas). True when it has one.
     bool Add(GameObject& object, bool insideCanvas);
-    void StartBatch(std::uint32_t node, const State& state);
-    void Visit(std::uint32_t node, UiBatch& batch, const Projection& projection, State state, bool first);
+    // `parentRect`: the local rectangle of the node's parent, as RectTransform::ParentRect.
+    void StartBatch(std::uint32_t node, const State& state, const Rect& parentRect);
+    void Visit(std::uint32_t node, UiBatch& batch, const Projection& projection, State state, bool first,
+               const Rect& parentRect);
 
     std::vector<Node> nodes;
     std::vector<Graphic*> graphics;
