@@ -10,7 +10,7 @@
 //   LateIslandWindowFrame  one frame as a window runs it (the objects'
 //                       update and the draw list), without drawing
 //   LateIslandSoftwareWindow  one frame in a real window drawn by SDL's
-//                       software renderer, on the offscreen video driver
+//                       software renderer, on the dummy video driver
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -160,8 +160,8 @@ BENCHMARK(BM_LateIslandWindowFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LateIslandSoftwareWindow(benchmark::State& state) {
     if (!Late().ok) return state.SkipWithError("the late-game save could not be made");
-    // A window with no GPU: SDL's offscreen video driver and its software renderer.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // A window with no GPU: SDL's dummy video driver (a framebuffer in memory) and its software renderer.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     Folder folder("mossvale-late-software-bench");
     auto window = Engine::Sdl::SdlBackend::Open(540, 960, "Mossvale bench");

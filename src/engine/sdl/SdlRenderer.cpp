@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -67,6 +68,8 @@ std::vector<SdlRenderer::Token> Tokenise(const std::vector<TextRun>& runs) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, FontSet* f) : renderer(r), fonts(f) {
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!fonts) {
         ownFonts = std::make_unique<FontSet>();
         fonts = ownFonts.get();
@@ -74,7 +77,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, FontSet* f) : renderer(r), fonts(f) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (auto& [key, surface] : pictures) SDL_FreeSurface(surface);
     for (auto& [key, texture] : art) SDL_DestroyTexture(texture);
+    for (auto& [key, kept] : sized) SDL_DestroyTexture(kept.texture);
     for (auto& [key, entry] : texts) SDL_DestroyTexture(std::get<0>(entry));
 }
 
@@ -83,23 +88,103 @@ void SdlRenderer::Trim() {
         for (auto& [key, entry] : texts) SDL_DestroyTexture(std::get<0>(entry));
         texts.clear();
     }
-    if (art.size() > 2000) {
+    if (pictures.size() > 2000) {
+        for (auto& [key, surface] : pictures) SDL_FreeSurface(surface);
         for (auto& [key, texture] : art) SDL_DestroyTexture(texture);
+        pictures.clear();
         art.clear();
+    }
+    // Sizes come and go with zooming: what the last frames did not draw goes first.
+    if (sized.size() > 3000) {
+        std::erase_if(sized, [this](const auto& entry) {
+            if (entry.second.used + 1 >= frameNumber) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
     }
 }
 
-SDL_Texture* SdlRenderer::ArtTexture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h) {
-    const auto key = std::make_tuple(sprite, gray, w, h);
-    if (auto it = art.find(key); it != art.end()) return it->second;
+SDL_Surface* SdlRenderer::ArtPicture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h) {
+    const ArtKey key{sprite, gray, w, h};
+    if (auto it = pictures.find(key); it != pictures.end()) return it->second;
     const ArtImage image = ArtPainter::Paint(recipe, w, h, gray);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        for (int y = 0; y < image.height; ++y) {
+            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                        image.rgba.data() + static_cast<size_t>(y) * image.width * 4, static_cast<size_t>(image.width) * 4);
+        }
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    }
+    pictures[key] = surface;
+    return surface;
+}
+
+SDL_Texture* SdlRenderer::ArtTexture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h) {
+    const ArtKey key{sprite, gray, w, h};
+    if (auto it = art.find(key); it != art.end()) return it->second;
+    SDL_Surface* picture = ArtPicture(sprite, recipe, gray, w, h);
+    SDL_Texture* texture = picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr;
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     art[key] = texture;
     return texture;
+}
+
+SDL_Texture* SdlRenderer::SizedTexture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h) {
+    const ArtKey key{sprite, gray, w, h};
+    if (auto it = sized.find(key); it != sized.end()) {
+        it->second.used = frameNumber;
+        return it->second.texture;
+    }
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* picture = ArtPicture(sprite, recipe, gray, Bucket(static_cast<float>(w)), Bucket(static_cast<float>(h)));
+    // In the pixel order of the usual window surface, which blits fastest.
+    SDL_Surface* scaled = picture ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (scaled) {
+        SDL_BlitScaled(picture, nullptr, scaled, nullptr);
+        texture = SDL_CreateTextureFromSurface(renderer, scaled);
+        SDL_FreeSurface(scaled);
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    sized[key] = {texture, frameNumber};
+    return texture;
+}
+
+void SdlRenderer::DrawArt(const std::string& sprite, const ArtRecipe& recipe, bool gray, const DrawCommand& c,
+                          Color color) {
+    const Rect& r = c.screenRect;
+    const bool upright = software && c.rotation == 0 && !c.flipX && !c.flipY && c.fill >= 1 && r.width > 0 && r.height > 0;
+    if (!upright) {
+        SDL_Texture* texture = ArtTexture(sprite, recipe, gray, Bucket(std::abs(r.width)), Bucket(std::abs(r.height)));
+        if (!texture) return;
+        if (c.fill < 1 && c.fillMethod >= 2) DrawRadial(texture, c, color);
+        else DrawQuad(texture, c, color);
+        if (c.effect > 0.01f) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+            DrawQuad(texture, c, {1, 1, 1, c.effect * 0.5f * c.color.a});
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
+    // Whole pixels, edges rounded, so neighbouring sprites meet without a gap (y down on the target).
+    const int left = static_cast<int>(std::lround(r.x)), right = static_cast<int>(std::lround(r.x + r.width));
+    const int top = static_cast<int>(std::lround(static_cast<float>(height) - r.y - r.height));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(height) - r.y));
+    if (right <= left || bottom <= top) return;
+    SDL_Texture* texture = SizedTexture(sprite, recipe, gray, right - left, bottom - top);
+    if (!texture) return;
+    const SDL_Rect dst{left, top, right - left, bottom - top};
+    auto copy = [&](Color tint) {
+        SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    };
+    copy(color);
+    if (c.effect > 0.01f) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        copy({1, 1, 1, c.effect * 0.5f * c.color.a});
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
 }
 
 SDL_Texture* SdlRenderer::TextTexture(TTF_Font* font, const std::string& text, int& w, int& h) {
@@ -183,20 +268,11 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const DrawCommand& c, Color c
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& c, const DrawList& frame) {
-    const ArtLibrary& library = frame.art ? *frame.art : noArt;
-    const ArtRecipe recipe = frame.art ? library.Resolve(c.sprite) : ArtLibrary::Fallback(c.sprite);
+    // Without a library every sprite draws as its name's fallback.
+    const ArtRecipe fallback = frame.art ? ArtRecipe{} : ArtLibrary::Fallback(c.sprite);
+    const ArtRecipe& recipe = frame.art ? frame.art->Recipe(frame.art->KeyOf(c.sprite)) : fallback;
     const bool gray = c.grayScale > 0.5f;
-    const int tw = Bucket(std::abs(c.screenRect.width)), th = Bucket(std::abs(c.screenRect.height));
-    SDL_Texture* texture = ArtTexture(c.sprite, recipe, gray, tw, th);
-    if (!texture) return;
-    const Color color = gray ? GrayColor(c.color) : c.color;
-    if (c.fill < 1 && c.fillMethod >= 2) DrawRadial(texture, c, color);
-    else DrawQuad(texture, c, color);
-    if (c.effect > 0.01f) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-        DrawQuad(texture, c, {1, 1, 1, c.effect * 0.5f * c.color.a});
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
+    DrawArt(c.sprite, recipe, gray, c, gray ? GrayColor(c.color) : c.color);
     if (c.fill >= 1) DrawBadges(c, recipe);
 }
 
@@ -234,11 +310,10 @@ void SdlRenderer::DrawBadges(const DrawCommand& c, const ArtRecipe& recipe) {
         badge.body = {1, 1, 1, 1};
         badge.edge = recipe.edge;
         const float d = side * 0.36f;
-        SDL_Texture* texture = ArtTexture("[level badge]" + std::to_string(recipe.edge.r + recipe.edge.g * 7 + recipe.edge.b * 49),
-                                          badge, false, Bucket(d), Bucket(d));
         DrawCommand b;
         b.screenRect = {c.screenRect.x + c.screenRect.width - d * 0.95f, c.screenRect.y + d * 0.05f, d, d};
-        if (texture) DrawQuad(texture, b, {1, 1, 1, c.color.a});
+        DrawArt("[level badge]" + std::to_string(recipe.edge.r + recipe.edge.g * 7 + recipe.edge.b * 49), badge, false, b,
+                {1, 1, 1, c.color.a});
         DrawString(std::to_string(recipe.level), b.screenRect.x + d / 2, b.screenRect.y + d / 2, d * 0.62f,
                    {recipe.edge.r * 0.8f, recipe.edge.g * 0.8f, recipe.edge.b * 0.8f, c.color.a}, false);
     }
@@ -325,6 +400,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
 
 void SdlRenderer::Draw(const DrawList& frame, int pixelHeight) {
     height = pixelHeight;
+    ++frameNumber;
     Trim();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, Channel(frame.clearColor.r), Channel(frame.clearColor.g),

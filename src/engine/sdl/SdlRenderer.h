@@ -1,10 +1,14 @@
 // Draws a frame's draw list with an SDL renderer: the window's, or a
 // software renderer over a surface for screenshots and headless captures.
-// Sprites are painted from their art recipes into cached textures (grey
-// variants for grey materials), with their glyph and level badge on top;
+// Sprites are painted from their art recipes into cached pictures (grey
+// variants for grey materials) at a few sizes, with their glyph and level
+// badge on top, drawn as textured quads; on a software renderer an upright
+// sprite is copied instead from a texture of exactly its size on screen
+// (scaled once from the picture and kept while it is drawn), a fast blit;
 // texts are laid out in their rects with word wrap, colour tags and
 // shrink-to-fit, in the Latin or the CJK font.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@
 #include "engine/render/ArtLibrary.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -46,7 +51,18 @@ public:
 private:
     bool LayOut(TTF_Font* font, std::vector<Token>& tokens, const Rect& r, std::vector<std::vector<Token*>>& lines);
     void DrawLines(TTF_Font* font, std::vector<std::vector<Token*>>& lines, const DrawCommand& c);
+    using ArtKey = std::tuple<std::string, bool, int, int>;  // sprite, grey, width, height
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t used = 0;  // the frame it was last drawn in
+    };
+    // The sprite painted at a bucket size, and as a texture of that size.
+    SDL_Surface* ArtPicture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h);
     SDL_Texture* ArtTexture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h);
+    // The picture scaled to exactly w x h pixels.
+    SDL_Texture* SizedTexture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h);
+    // Draws art into the command's rect: copied when upright on a software renderer, a quad otherwise.
+    void DrawArt(const std::string& sprite, const ArtRecipe& recipe, bool gray, const DrawCommand& command, Color color);
     SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, int& w, int& h);
     void DrawSprite(const DrawCommand& command, const DrawList& frame);
     void DrawFill(const DrawCommand& command);
@@ -62,8 +78,11 @@ private:
     std::unique_ptr<FontSet> ownFonts;
     FontSet* fonts;
     int height = 0;
-    ArtLibrary noArt;
-    std::map<std::tuple<std::string, bool, int, int>, SDL_Texture*> art;
+    bool software = false;  // the renderer draws on the CPU
+    std::map<ArtKey, SDL_Surface*> pictures;
+    std::map<ArtKey, SDL_Texture*> art;
+    std::map<ArtKey, Kept> sized;
+    std::uint64_t frameNumber = 0;
     std::map<std::tuple<TTF_Font*, std::string>, std::tuple<SDL_Texture*, int, int>> texts;
 };
 
