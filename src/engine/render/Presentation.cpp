@@ -96,7 +96,13 @@ void Presentation::EditText(const Input& input) {
     const bool keys = !input.TypedText().empty() || input.GetKeyDown(Key::Backspace) || input.GetKeyDown(Key::Return);
     if (!pressed && !keys) return;
     std::vector<InputField*> fields;
-    for (const auto& root : GetWorld().Roots()) root->GetComponentsInChildren(fields, false);
+    Scene().ForEachActive([&](const SceneIndex::Node& node, long) {
+        // The object remembers whether it has one, so only those that do are searched.
+        if (!node.object->GetComponent<InputField>()) return;
+        for (const auto& component : node.object->Components()) {
+            if (auto* field = dynamic_cast<InputField*>(component.get()); field && !field->IsDestroyed()) fields.push_back(field);
+        }
+    });
     for (InputField* field : fields) {
         if (!field->IsFocused()) continue;
         // A press anywhere else ends the edit, as does Return.
