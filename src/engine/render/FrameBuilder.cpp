@@ -67,7 +67,7 @@ void FrameBuilder::Build(const SceneIndex& scene, SortingLayers& layers, Vec2 sc
             const GameObject& object = sprite->GetGameObject();
             if ((mask & (1 << (object.Layer() & 31))) == 0) continue;
             // A plain sprite draws exactly its own quad, so one off screen can be left out before sorting.
-            if (typeid(*sprite) == typeid(SpriteRenderer) && !OnScreen(sprite->ScreenRect(view), screen)) continue;
+            if (typeid(*sprite) == typeid(SpriteRenderer) && !OnScreen(sprite->ScreenRect(view, out.art), screen)) continue;
             items.push_back({sprite, nullptr, sprite->SortingLayerIndex(layers), sprite->SortingOrder(),
                              object.GetTransform().Position().z, sequence});
         }

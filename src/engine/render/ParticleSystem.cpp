@@ -33,7 +33,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::AppendDraw(const CameraView& view, DrawList& out) const {
     if (!playing || GetColor().a <= 0.001f) return;
-    const DrawCommand base = BaseCommand(view);
+    const DrawCommand base = BaseCommand(view, out);
     const float phase = time / duration;
     const float perPixel = view.unitsPerPixel;
     const Vec3 scale = GetTransform().LossyScale();

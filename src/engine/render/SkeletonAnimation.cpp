@@ -97,7 +97,7 @@ void SkeletonAnimation::Update() {
 
 void SkeletonAnimation::AppendDraw(const CameraView& view, DrawList& out) const {
     if (GetColor().a <= 0.001f || Sprite().empty()) return;
-    DrawCommand c = BaseCommand(view);
+    DrawCommand c = BaseCommand(view, out);
     const float length = std::max(0.01f, ClipLength(current));
     const float phase = current.empty() ? 0 : time / length;
     const float bob = std::sin(phase * 2 * std::numbers::pi_v<float>) * 0.04f;

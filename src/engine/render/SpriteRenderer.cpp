@@ -25,9 +25,13 @@ void SpriteRenderer::Configure(const nlohmann::json& fields) {
 }
 
 Vec2 SpriteRenderer::WorldSize() const {
+    const Presentation* hub = size ? nullptr : Presentation::Of(GetWorld());
+    return WorldSize(hub ? &hub->Art() : nullptr);
+}
+
+Vec2 SpriteRenderer::WorldSize(const ArtLibrary* library) const {
     if (size) return *size;
-    Vec2 native{100, 100};
-    if (const Presentation* hub = Presentation::Of(GetWorld())) native = art.Recipe(hub->Art(), sprite).size;
+    const Vec2 native = library ? art.Recipe(*library, sprite).size : Vec2{100, 100};
     return native / PixelsPerUnit;
 }
 
@@ -40,24 +44,26 @@ int SpriteRenderer::SortingLayerIndex(SortingLayers& layers) const {
     return layerIndex;
 }
 
-Rect SpriteRenderer::ScreenRect(const CameraView& view) const { return ScreenRect(view, GetTransform().LossyScale()); }
+Rect SpriteRenderer::ScreenRect(const CameraView& view, const ArtLibrary* library) const {
+    return ScreenRect(view, library, GetTransform().LossyScale());
+}
 
-Rect SpriteRenderer::ScreenRect(const CameraView& view, Vec3 scale) const {
+Rect SpriteRenderer::ScreenRect(const CameraView& view, const ArtLibrary* library, Vec3 scale) const {
     const Transform& t = GetTransform();
-    const Vec2 world = WorldSize();
+    const Vec2 world = WorldSize(library);
     const float perPixel = view.unitsPerPixel;
     const float w = std::abs(world.x * scale.x) / perPixel, h = std::abs(world.y * scale.y) / perPixel;
     const Vec3 centre = view.WorldToScreenPoint(t.Position());
     return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
-DrawCommand SpriteRenderer::BaseCommand(const CameraView& view) const {
+DrawCommand SpriteRenderer::BaseCommand(const CameraView& view, const DrawList& out) const {
     const Transform& t = GetTransform();
     const Vec3 scale = t.LossyScale();
     DrawCommand c;
     c.kind = DrawCommand::Kind::Sprite;
     c.sprite = sprite;
-    c.screenRect = ScreenRect(view, scale);
+    c.screenRect = ScreenRect(view, out.art, scale);
     c.rotation = t.Rotation();
     c.color = color;
     c.grayScale = material.GrayScale();
@@ -68,7 +74,7 @@ DrawCommand SpriteRenderer::BaseCommand(const CameraView& view) const {
 
 void SpriteRenderer::AppendDraw(const CameraView& view, DrawList& out) const {
     if (color.a <= 0.001f || sprite.empty()) return;
-    out.commands.push_back(BaseCommand(view));
+    out.commands.push_back(BaseCommand(view, out));
 }
 
 SpriteRenderer* FindChildRenderer(GameObject& object, const std::string& name) {

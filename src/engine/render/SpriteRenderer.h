@@ -57,10 +57,12 @@ public:
     std::optional<Vec2> Size() const { return size; }
     void SetSize(std::optional<Vec2> value) { size = value; }
 
-    // The world size drawn, before the transform's scale.
+    // The world size drawn, before the transform's scale: from the art of
+    // its world's presentation, or of `art` when the caller holds it.
     Vec2 WorldSize() const;
-    // Where its sprite lands on screen through `view`.
-    Rect ScreenRect(const CameraView& view) const;
+    Vec2 WorldSize(const ArtLibrary* art) const;
+    // Where its sprite lands on screen through `view`, sized by `art`.
+    Rect ScreenRect(const CameraView& view, const ArtLibrary* art) const;
     // Adds what this renderer draws as seen through `view` (stand-ins add
     // more); the draw pass names the commands' source object.
     virtual void AppendDraw(const CameraView& view, DrawList& out) const;
@@ -68,11 +70,11 @@ public:
     void Configure(const nlohmann::json& fields) override;
 
 protected:
-    // The command for the sprite itself, placed and coloured.
-    DrawCommand BaseCommand(const CameraView& view) const;
+    // The command for the sprite itself, placed and coloured, sized by the art `out` draws with.
+    DrawCommand BaseCommand(const CameraView& view, const DrawList& out) const;
 
 private:
-    Rect ScreenRect(const CameraView& view, Vec3 lossyScale) const;
+    Rect ScreenRect(const CameraView& view, const ArtLibrary* art, Vec3 lossyScale) const;
 
     std::string sprite;
     Color color = Color::White();
