@@ -14,7 +14,7 @@ namespace Engine {
 class PolygonCollider2D : public Component {
 public:
     const std::vector<Vec2>& Points() const { return points; }
-    void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
+    void SetPoints(std::vector<Vec2> value);
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 value) { offset = value; }
     // Whether a world point lies inside the outline (edges count as inside).
@@ -24,8 +24,9 @@ public:
 
     void Configure(const nlohmann::json& fields) override;
 
-protected:
+private:
     std::vector<Vec2> points;
+    Rect bounds;  // of the points, so a point far outside is turned away without the polygon
     Vec2 offset;
 };
 

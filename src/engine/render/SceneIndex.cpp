@@ -33,16 +33,21 @@ void SceneIndex::Add(GameObject& object) {
     node.cameras = static_cast<std::uint32_t>(cameras.size());
     node.renderers = static_cast<std::uint32_t>(renderers.size());
     node.colliders = static_cast<std::uint32_t>(colliders.size());
-    // The object remembers whether it has one of a kind, so only objects that do are searched.
-    const bool hasCamera = object.GetComponent<Camera>(), hasRenderer = object.GetComponent<SpriteRenderer>(),
-               hasCollider = object.GetComponent<PolygonCollider2D>();
-    if (hasCamera || hasRenderer || hasCollider) {
+    // The object remembers its first component of each kind, so only objects that have one are
+    // searched, and that first one is known without a cast (the kinds share no class).
+    Camera* firstCamera = object.GetComponent<Camera>();
+    SpriteRenderer* firstRenderer = object.GetComponent<SpriteRenderer>();
+    PolygonCollider2D* firstCollider = object.GetComponent<PolygonCollider2D>();
+    if (firstCamera || firstRenderer || firstCollider) {
         for (const auto& component : object.Components()) {
             Component* c = component.get();
             if (c->IsDestroyed()) continue;
-            if (auto* camera = hasCamera ? dynamic_cast<Camera*>(c) : nullptr) cameras.push_back(camera);
-            if (auto* renderer = hasRenderer ? dynamic_cast<SpriteRenderer*>(c) : nullptr) renderers.push_back(renderer);
-            if (auto* collider = hasCollider ? dynamic_cast<PolygonCollider2D*>(c) : nullptr) colliders.push_back(collider);
+            if (c == firstCamera) cameras.push_back(firstCamera);
+            else if (c == firstRenderer) renderers.push_back(firstRenderer);
+            else if (c == firstCollider) colliders.push_back(firstCollider);
+            else if (auto* camera = firstCamera ? dynamic_cast<Camera*>(c) : nullptr) cameras.push_back(camera);
+            else if (auto* renderer = firstRenderer ? dynamic_cast<SpriteRenderer*>(c) : nullptr) renderers.push_back(renderer);
+            else if (auto* collider = firstCollider ? dynamic_cast<PolygonCollider2D*>(c) : nullptr) colliders.push_back(collider);
         }
     }
     node.cameraCount = static_cast<std::uint32_t>(cameras.size()) - node.cameras;
