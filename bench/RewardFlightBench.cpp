@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "ShippedIsland.h"
+#include "BenchIsland.h"
 #include "board/grid/MapManager.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessBackend.h"
 #include "frame/kits/UIExtension.h"
 #include "frame/startup/Mossvale.h"
 #include "store/GoldEffectArgs.h"
@@ -73,9 +76,11 @@ void BM_IslandFrameIdleAndWithTenFlights(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "mossvale-flight-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    ShippedIsland::SeedSave(folder);
-    Engine::HeadlessBackend* backend = nullptr;
-    auto app = ShippedIsland::Boot(folder, backend);
+    // A returning player past the tutorial, with a hut and the camera over it.
+    BenchIsland::Save save;
+    save.pieces = {{16, 6, 1301, 0, 0, 0}};
+    BenchIsland::WriteSave(folder, save);
+    auto app = BenchIsland::BootToIsland(folder, std::make_unique<Engine::HeadlessBackend>());
     if (!app) return state.SkipWithError("the game did not reach the island");
     TimedFrames(*app, SettleFrames, true);  // every flight form loaded and pooled
     if (FlightsOpen() != Flights) return state.SkipWithError("the flights did not open");
@@ -91,7 +96,7 @@ void BM_IslandFrameIdleAndWithTenFlights(benchmark::State& state) {
     state.counters["flights_ms"] = Median(flying) * 1000;
     state.counters["added_ms"] = Median(added) * 1000;
     app.reset();
-    ShippedIsland::Forget();
+    BenchIsland::ForgetSave();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_IslandFrameIdleAndWithTenFlights)->Unit(benchmark::kMillisecond)->Iterations(9);
