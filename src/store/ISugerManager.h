@@ -1,6 +1,7 @@
 // The timed events that wake up when the fifth area opens. The base runs no
-// events.
+// events: the February calendar is over, with no hours left.
 #pragma once
+#include "store/SugerTimeType.h"
 
 namespace Mossvale {
 
@@ -17,6 +18,9 @@ public:
     virtual bool IsDoing() const { return false; }
     // The box id of the next candy piece a merge brings.
     virtual int GetRewardId() { return CandyPiece; }
+    // The February event's calendar, and the whole hours to its end.
+    virtual SugerTimeType EventTime() const { return SugerTimeType::Done; }
+    virtual int EventHour() const { return 0; }
 
     static constexpr int CandyPiece = 80101;
 };
