@@ -1,15 +1,29 @@
+// The explore manager's life cycle: the choice of a level and its slot,
+// entering and leaving, the camera, the pause hook and the frame step.
 #include "explore/ExploreManager.h"
 
+#include "board/grid/IslandView.h"
+#include "board/grid/MapManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "explore/ExploreMapHelper.h"
 #include "explore/IExploreHelper.h"
 #include "explore/MapData.h"
+#include "frame/kits/AtlasComponent.h"
 #include "frame/tables/DRExploreBox.h"
 #include "frame/tables/DRObstacle.h"
 #include "tov/core/Game.h"
 #include "tov/data/DataTableManager.h"
 
 namespace Mossvale {
+
+ExploreManager::ExploreManager() = default;
+
+ExploreManager::~ExploreManager() {
+    UnsubscribeRegistry();
+    if (pauseHandler && links.removePauseHandler) links.removePauseHandler(pauseHandler);
+}
 
 void ExploreManager::Init() {
     auto* tables = TovFramework::Game::DataTable;
@@ -26,6 +40,11 @@ void ExploreManager::SetTables(const TovFramework::DataTable<DRExploreBox>* boxe
 void ExploreManager::SetOrderManager(IExploreOrderManager* orders) {
     orderManager = orders ? orders : &baseOrders;
     if (helper) orderManager->SetData(helper->GetData());
+}
+
+void ExploreManager::SetTaskManager(IExploreTaskManager* tasks) {
+    taskManager = tasks ? tasks : &baseTasks;
+    if (helper) taskManager->SetData(helper->GetData());
 }
 
 bool ExploreManager::SetCurLevel(int index) {
@@ -46,6 +65,7 @@ bool ExploreManager::SetCurLevel(int index) {
     levelInfo = *level;
     helper = &slot;
     orderManager->SetData(helper->GetData());
+    taskManager->SetData(helper->GetData());
     return true;
 }
 
@@ -69,9 +89,13 @@ void ExploreManager::NewMap(MapData& record) {
     orderManager->NewOrders();
     record.TaskNum = 0;
     record.Tasks.assign(ExploreMapHelper::TaskCount, Vector3Int{});
+    taskManager->NewTask();
 }
 
 void ExploreManager::Load() {
+    SubscribeRegistry();
+    ++loadRound;
+    shownIds.clear();
     loaded = true;
     newIn = false;
     map.reset();
@@ -91,31 +115,61 @@ void ExploreManager::Load() {
         return;
     }
     map = std::make_unique<LevelMap>(*exploreInfo, record, levelInfo, LevelMap::Tables{dtExploreBox, dtObstacle}, *helper);
+    orderManager->InitFood();
+    orderManager->InitOrder();
+    taskManager->InitTask();
+    ShowTile();
+    ShowCloud();
+    ShowEnemy();
+    ShowDec();
+    LoadBall();
     SaveMapData(false);
 }
 
 void ExploreManager::StartExplore(Engine::Camera* camera) {
-    exploreCamera = camera;
-    if (!newIn || !exploreInfo || !helper) return;
-    const Engine::Vec3 start = exploreInfo->CameraPos;
-    CurMapData().CameraPos = {start.x + LevelMap::XY, start.y + LevelMap::XY, NewMapZoom};
-    SaveMapData(false);
+    input.Enter(camera);
+    if (!pauseHandler && links.addPauseHandler) {
+        pauseHandler = links.addPauseHandler([this](bool paused, float seconds) { Game_PauseEvent(paused, seconds); });
+    }
+    if (!helper) return;
+    MapData& record = CurMapData();
+    if (newIn && exploreInfo) {
+        const Engine::Vec3 start = exploreInfo->CameraPos;
+        record.CameraPos = {start.x + LevelMap::XY, start.y + LevelMap::XY, NewMapZoom};
+        SaveMapData(false);
+    }
+    input.SetCameraPos(record.CameraPos);
 }
 
 void ExploreManager::EndExplore(bool isShutdown) {
     if (isShutdown) return;
-    exploreCamera = nullptr;
-    if (loaded) SaveMapData(true);
+    input.Close();
+    if (pauseHandler && links.removePauseHandler) links.removePauseHandler(pauseHandler);
+    pauseHandler = 0;
+    if (!loaded || !helper) return;
+    OutSaveMapData(true);
+    (links.networkManager ? *links.networkManager : baseNetwork).UploadData();
 }
 
-void ExploreManager::Unload() {
-    loaded = false;
-    exploreCamera = nullptr;
-    map.reset();
+// The record goes to the settings file at once: the island's own pause
+// write runs first, so a write left for later would be lost to a kill of
+// the paused game or to the window's close.
+void ExploreManager::Game_PauseEvent(bool paused, float) {
+    if (!paused || !loaded || !helper) return;
+    OutSaveMapData(true);
+}
+
+void ExploreManager::Update() {
+    orderManager->Update(GetWorld().GetTime().DeltaTime());
 }
 
 void ExploreManager::SaveMapData(bool save) {
     if (helper) helper->SaveData(save);
+}
+
+void ExploreManager::OutSaveMapData(bool save) {
+    if (auto camera = input.CameraPos()) CurMapData().CameraPos = *camera;
+    SaveMapData(save);
 }
 
 void ExploreManager::DoneExplore() {
@@ -142,6 +196,22 @@ Engine::Vec3 ExploreManager::EnemyPos(int area) const { return map ? map->WitchP
 Engine::Vec3 ExploreManager::FirstPermPos() const {
     if (!map || !exploreInfo) return {};
     return map->GetPos(exploreInfo->MagicPos.x, exploreInfo->MagicPos.y);
+}
+
+std::string ExploreManager::LevelSprite(const std::string& name) const {
+    if (!links.atlas) return name;
+    return links.atlas->GetLevel(name).value_or(std::string());
+}
+
+Engine::Material ExploreManager::GetMat(const std::string& name) const {
+    if (links.board) return links.board->GetMat(name);
+    Engine::Material plain;
+    plain.name = name;
+    return plain;
+}
+
+std::string ExploreManager::RandomCloud() const {
+    return links.board ? links.board->RandomCloud() : std::string(IslandView::CloudSprites[0]);
 }
 
 }  // namespace Mossvale

@@ -1,61 +1,132 @@
 // The hub of the explore levels: the level chosen and its save slot, the
 // layout and outlines the scene change hands in, the map model built from
-// them over the slot's record, and the steps of entering and leaving. The
-// map's entities, touch input and the cat's orders come later; the record
-// and the model are real.
+// them over the slot's record, the map on screen with the registries of
+// its entities, the camera, and the steps of entering and leaving a level.
+// The cat's orders, the star tasks and the explore shop are reached through
+// their interfaces.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/grid/BoxColliderInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Liveness.h"
+#include "engine/render/Material.h"
 #include "explore/ExploreInfo.h"
 #include "explore/ExploreLevelInfo.h"
+#include "explore/IExploreArrows.h"
 #include "explore/IExploreOrderManager.h"
+#include "explore/IExploreShopManager.h"
+#include "explore/IExploreTaskManager.h"
+#include "explore/LevelBoxType.h"
+#include "explore/LevelInput.h"
 #include "explore/LevelMap.h"
+#include "frame/kits/ISoundExtension.h"
+#include "frame/kits/IUIExtension.h"
+#include "services/INetworkManager.h"
+#include "tov/core/EventPool.h"
 #include "tov/data/DataTable.h"
 
-namespace Engine { class Camera; }
+namespace Engine {
+class Camera;
+class World;
+}  // namespace Engine
+namespace TovFramework {
+class EntityLogic;
+class EntityManager;
+class ResourceManager;
+}  // namespace TovFramework
 
 namespace Mossvale {
 
+class AtlasComponent;
+class CloudExploreEntity;
+class DecEntity;
 class DRExploreBox;
 class DRObstacle;
+class EnemyEntity;
 class IExploreHelper;
+class LevelBoxEntity;
+class MapManager;
+class ObsEntity;
 struct MapData;
 
 class ExploreManager : public Engine::Component {
 public:
+    using PauseHandler = std::function<void(bool paused, float seconds)>;
+
     // The zoom of the camera on a new map.
     static constexpr float NewMapZoom = 7;
+    // The trail ball's template and load priority.
+    static constexpr const char* BallAsset = "TrailBall";
+    static constexpr int BallPriority = 40;
+    // The first dialogue of a new map of level L: L x 1000 + this.
+    static constexpr int FirstTalk = 2000011;
+
+    // What the explore mode stands on. Without an entity manager the map is
+    // data only; a neighbour left empty is answered by its interface's base.
+    struct Links {
+        TovFramework::EntityManager* entity = nullptr;
+        TovFramework::EventPool* events = nullptr;     // the show events that fill the registries
+        TovFramework::ResourceManager* resources = nullptr;  // the trail ball's template
+        Engine::World* world = nullptr;
+        // The world's id of the loaded explore scene, to which the trail ball belongs; 0 when it is not loaded.
+        std::function<int()> exploreSceneId;
+        const AtlasComponent* atlas = nullptr;         // the level atlas; sprites go by name without it
+        MapManager* board = nullptr;                   // materials and cloud sprites
+        INetworkManager* networkManager = nullptr;     // the upload when a level is left
+        IUIExtension* ui = nullptr;                    // the first dialogue of a new map, the explore forms
+        ISoundExtension* sound = nullptr;              // the explore forms' sounds
+        // The application's pause event; the answer of add is what remove takes.
+        std::function<int(PauseHandler)> addPauseHandler;
+        std::function<void(int)> removePauseHandler;
+    };
+
+    ExploreManager();
+    ~ExploreManager() override;
+    void SetLinks(Links value) { links = std::move(value); }
+    const Links& GetLinks() const { return links; }
 
     // Binds the "ExploreBox" and "Obstacle" tables and chooses the first level.
     void Init();
     void SetTables(const TovFramework::DataTable<DRExploreBox>* boxes, const TovFramework::DataTable<DRObstacle>* obstacles);
-    // Where new maps get their orders; none keeps the base, which gives none.
+    // The sub-managers; none keeps the base, which does the least.
     void SetOrderManager(IExploreOrderManager* orders);
+    void SetTaskManager(IExploreTaskManager* tasks);
+    void SetShopManager(IExploreShopManager* shop) { shopManager = shop ? shop : &baseShop; }
 
-    // Chooses the level to enter and its save slot. A level without a
-    // definition, or below the map its slot holds (whose progress would be
-    // lost), is refused with one log line: false, and the choice stays.
+    // Chooses the level to enter and its save slot, and binds the slot's
+    // record to the orders and tasks. A level without a definition, or below
+    // the map its slot holds (whose progress would be lost), is refused with
+    // one log line: false, and the choice stays.
     bool SetCurLevel(int index);
     // The layout and outlines of the chosen level, from the scene change.
     void SetMapAsset(ExploreInfo info) { exploreInfo = std::move(info); }
     void SetColliderInfo(const BoxColliderInfo& info);
     // Once the scene and both assets are in: starts a new map when the slot
-    // holds a lower level, builds the model and writes the record (without
-    // writing the settings file).
+    // holds a lower level, builds the model, loads the orders and tasks,
+    // shows the map and stores the record (without writing the settings file).
     void Load();
-    // The explore procedure was entered: a new map's camera starts at the layout's.
+    // The explore procedure was entered: input and pause hook on, a new
+    // map's camera from the layout, the camera placed from the record.
     void StartExplore(Engine::Camera* camera);
-    // The explore procedure was left: the record reaches the settings file.
+    // The explore procedure was left: input and hook off, the camera stored,
+    // the record written to the settings file, the save uploaded. Nothing at
+    // shutdown (the last pause has stored everything).
     void EndExplore(bool isShutdown);
+    // The explore scene is left: every entity of the map is hidden.
     void Unload();
+    // The application's pause: the camera and the map reach the settings file.
+    void Game_PauseEvent(bool paused, float seconds);
 
     // Writes the record through the level's slot; `save` also writes the settings file.
     void SaveMapData(bool save);
+    // Stores the camera in the record, then SaveMapData(save).
+    void OutSaveMapData(bool save);
     // The map's targets were delivered: it counts as done.
     void DoneExplore();
     bool LevelDone() const;
@@ -69,6 +140,12 @@ public:
     const std::optional<ExploreInfo>& CurInfo() const { return exploreInfo; }
     // The model of the loaded map; none before a load or when the load built none.
     LevelMap* Map() { return map.get(); }
+    IExploreOrderManager& OrderManager() { return *orderManager; }
+    IExploreTaskManager& Task() { return *taskManager; }
+    IExploreShopManager& Shop() { return *shopManager; }
+    IUIExtension& UI() { return links.ui ? *links.ui : baseUi; }
+    ISoundExtension& Sound() { return links.sound ? *links.sound : baseSound; }
+    LevelInput& Input() { return input; }
     const DRExploreBox* GetBoxTable(int id) const;
     const DRObstacle* GetObsTable(int id) const;
     // The outline of a box or obstacle id; none when the outlines lack it.
@@ -80,26 +157,119 @@ public:
     Engine::Vec3 EnemyPos(int area) const;
     // Where the map's first permanent resource stands.
     Engine::Vec3 FirstPermPos() const;
-    Engine::Camera* ExploreCamera() const { return exploreCamera; }
+    void MoveCamera(Engine::Vec3 position, float seconds) { input.MoveCamera(position, seconds); }
+    // What the explore arrows and drop flights reach: this manager.
+    IExploreArrows& Arrows() { return arrows; }
+
+    // What the map's entities reach through the manager.
+    TovFramework::EntityManager* Entities() const { return links.entity; }
+    // The level atlas's sprite of that name; the name itself without the atlas.
+    std::string LevelSprite(const std::string& name) const;
+    Engine::Material GetMat(const std::string& name) const;
+    std::string RandomCloud() const;
+
+    // Showing the map (ExploreManagerShow.cpp), in the order a load calls them.
+    void ShowTile();
+    void ShowCloud();
+    void ShowEnemy();
+    void ShowDec();
+    void LoadBall();
+    // What one cell holds, or one obstacle or box.
+    void ShowObs(const LevelTile& tile);
+    void ShowBox(const LevelTile& tile);
+    void ShowObsEntity(const std::shared_ptr<ObsData>& data);
+    void ShowBoxEntity(const std::shared_ptr<LevelBoxData>& data);
+    // Opens the next area: its obstacles show and its clouds go. Nothing is written.
+    void UnlockNextMap();
+    // Hides and forgets the monster.
+    void RemoveEnemy();
+
+    // Lookups over the shown entities (ExploreManagerLookups.cpp); a
+    // "first" one is the earliest shown.
+    std::vector<ObsEntity*> GetObsEntity(int id) const;
+    ObsEntity* GetOneObsEntity(int id) const;
+    ObsEntity* GetTypeObsEntity(ObsType type) const;
+    // The first of that type in reach and idle, else the last of that type.
+    ObsEntity* GetTypeObsEntityUnlock(ObsType type) const;
+    ObsEntity* GetTypeObsEntityUnlockIndex(ObsType type, int index) const;
+    // The small cursed objects whose curse is lifted (true) or not (false).
+    std::vector<ObsEntity*> GetSmall(bool unlock) const;
+    std::vector<LevelBoxEntity*> GetBoxEntity(int id) const;
+    LevelBoxEntity* GetOneBoxEntity(int id) const;
+    LevelBoxEntity* GetTypeBoxEntity(LevelBoxType type) const;
+    EnemyEntity* GetEnemyEntity() const { return enemyEntity.Get(); }
+    LevelBoxEntity* CatEntity() const { return boxCatEntity.Get(); }
+    std::vector<ObsEntity*> AllObsEntities() const;
+    std::vector<LevelBoxEntity*> AllBoxEntities() const;
+    // The shown clouds of an area, and the decorations.
+    std::vector<CloudExploreEntity*> CloudsOf(int area) const;
+    std::vector<DecEntity*> AllDecEntities() const;
+
+protected:
+    // The order clock; the long-press timing of a drag joins it with the touch input.
+    void Update() override;
 
 private:
+    // The drop pictures and obstacle positions the arrows ask for.
+    class ExploreArrows final : public IExploreArrows {
+    public:
+        explicit ExploreArrows(ExploreManager& manager) : manager(manager) {}
+        void MoveCamera(Engine::Vec3 position, float seconds) override { manager.MoveCamera(position, seconds); }
+        std::optional<Engine::Vec3> GetOneObsEntity(int id) const override;
+        std::optional<Engine::Vec3> GetTypeObsEntity(ObsType type) const override;
+        std::optional<Engine::Vec3> GetTypeObsEntityUnlock(ObsType type) const override;
+        std::optional<Engine::Vec3> GetTypeObsEntityUnlockIndex(ObsType type, int index) const override;
+        std::optional<std::string> ObsDropImage(int dropId) const override;
+
+    private:
+        ExploreManager& manager;
+    };
+
     // A record taken over by a new map: everything but the finished mark
     // and the camera starts anew.
     void NewMap(MapData& record);
+    void SubscribeRegistry();
+    void UnsubscribeRegistry();
+    void Register(TovFramework::EntityLogic* logic);
+    void ClearRegistries();
 
+    Links links;
     const TovFramework::DataTable<DRExploreBox>* dtExploreBox = nullptr;
     const TovFramework::DataTable<DRObstacle>* dtObstacle = nullptr;
     std::optional<ExploreInfo> exploreInfo;
     std::unique_ptr<LevelMap> map;
     ExploreLevelInfo levelInfo;
     std::map<int, std::vector<Engine::Vec2>> colliderInfo;
+
+    // The registries, by entity id (so walking them meets the earliest shown first).
+    std::map<int, std::vector<Engine::WeakRef<CloudExploreEntity>>> cloudEntities;
+    std::map<int, Engine::WeakRef<ObsEntity>> obsEntities;
+    std::map<int, Engine::WeakRef<LevelBoxEntity>> boxEntities;
+    std::vector<Engine::WeakRef<DecEntity>> decEntities;
+    Engine::WeakRef<EnemyEntity> enemyEntity;
+    Engine::WeakRef<LevelBoxEntity> boxCatEntity;
+    TovFramework::EventSubscription showSubscription = 0;
+    // What this map asked the entity manager to show, and its clouds by area.
+    std::vector<int> shownIds;
+    std::map<int, std::vector<int>> cloudIds;
+
+    LevelInput input;
     IExploreOrderManager baseOrders;
+    IExploreTaskManager baseTasks;
+    IExploreShopManager baseShop;
     IExploreOrderManager* orderManager = &baseOrders;
+    IExploreTaskManager* taskManager = &baseTasks;
+    IExploreShopManager* shopManager = &baseShop;
+    IUIExtension baseUi;
+    ISoundExtension baseSound;
+    INetworkManager baseNetwork;
+    ExploreArrows arrows{*this};
     IExploreHelper* helper = nullptr;
     int curId = 0;
     bool newIn = false;
     bool loaded = false;
-    Engine::Camera* exploreCamera = nullptr;
+    int pauseHandler = 0;  // the pause hook's id while a level runs
+    int loadRound = 0;     // a trail ball that arrives for an earlier load is dropped
 };
 
 }  // namespace Mossvale

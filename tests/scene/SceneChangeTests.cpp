@@ -78,7 +78,7 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     EXPECT_TRUE(explore->NewIn());
     EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().Id, 1);
     EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().UnlockArea, 1);
-    EXPECT_NE(explore->ExploreCamera(), nullptr);
+    EXPECT_NE(explore->Input().InputCamera(), nullptr);
     EXPECT_TRUE(Script("expect form-open 100 == false"));  // the island's screen stays home
 
     TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedureExplore>()->GoMain();

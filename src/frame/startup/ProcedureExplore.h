@@ -1,5 +1,6 @@
 // An explore level's phase: its screen is up, the explore board has the
-// scene's camera, and a request to go home becomes a scene change.
+// scene's camera, a new map opens with its first dialogue, and a request to
+// go home becomes a scene change.
 #pragma once
 #include "engine/core/Math.h"
 #include "frame/startup/SideModeForm.h"
@@ -27,6 +28,8 @@ public:
     UGuiForm* m_Form = nullptr;
 
 private:
+    void ScreenOpened();
+
     Engine::World& world;
     SideModeForm screen;
 };

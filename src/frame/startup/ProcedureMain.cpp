@@ -31,6 +31,8 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
         }
         return;
     }
+    // Back from a side mode: the world panels draw through the island's camera again.
+    if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
     if (input) {
         input->ResetCameraPos();
         input->SetCanTouch(true);

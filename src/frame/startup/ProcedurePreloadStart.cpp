@@ -11,11 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "explore/ExploreManager.h"
+#include "frame/kits/AtlasComponent.h"
 #include "frame/kits/CountManager.h"
 #include "frame/tables/DRBox.h"
 #include "frame/tables/DRLevel.h"
 #include "frame/tables/DRScene.h"
 #include "frame/player/GameManager.h"
+#include "frame/startup/PrecedureChangeScene.h"
 #include "frame/startup/ProcedureMain.h"
 #include "frame/startup/ProcedurePreload.h"
 #include "frame/kits/UIExtension.h"
@@ -96,6 +98,26 @@ void LinkBoard(Engine::Application& app) {
     Managers::MapManager->SetLinks(std::move(links));
 }
 
+void LinkExplore(Engine::Application& app) {
+    ExploreManager::Links links;
+    links.entity = Game::Entity;
+    links.events = Game::Event;
+    links.resources = Game::Resource;
+    links.world = &app.GetWorld();
+    links.exploreSceneId = []() {
+        const auto* scenes = Game::DataTable ? Game::DataTable->GetDataTable<DRScene>() : nullptr;
+        const DRScene* row = scenes ? scenes->GetDataRow(PrecedureChangeScene::ExploreSceneId) : nullptr;
+        if (!row || !Game::Scene) return 0;
+        return Game::Scene->SceneId(TovFramework::AssetUtility::GetSceneAsset(row->Name()));
+    };
+    links.atlas = Managers::Atlas;
+    links.board = Managers::MapManager;
+    links.networkManager = Managers::NetworkManager;
+    links.addPauseHandler = [](ExploreManager::PauseHandler handler) { return Game::AddPauseHandler(std::move(handler)); };
+    links.removePauseHandler = [](int id) { Game::RemovePauseHandler(id); };
+    Managers::Explore->SetLinks(std::move(links));
+}
+
 }  // namespace
 
 void ProcedurePreload::InitManagers() {
@@ -124,7 +146,10 @@ void ProcedurePreload::InitManagers() {
     // preferences; the desktop build reports nothing, so there is nothing to load.
     run("EventSDKController", static_cast<int*>(nullptr), [](int&) {});
     run("SugerManager", Managers::SugerManager, plain);
-    run("ExploreManager", Managers::Explore, plain);
+    run("ExploreManager", Managers::Explore, [this](ExploreManager& explore) {
+        LinkExplore(app);
+        explore.Init();
+    });
     run("MapManager", Managers::MapManager, [this](MapManager& board) {
         LinkBoard(app);
         board.Init();
