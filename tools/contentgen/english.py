@@ -214,6 +214,9 @@ UI = {
     "Start": "Start", "OrderWaiting": "Hungry! Give me food.", "OrderEating": "Eating...",
     "OrderDone": "All done! Collect your reward.", "OrderComing": "Thinking of the next wish...",
     "Tap to continue": "Tap to continue",
+    # The explore level lists.
+    "Explore_ListTitle": "Adventures", "Explore_EventTitle": "Festive Adventures", "Explore_Enter": "Go",
+    "Explore_NewMapTip": "A new map begins here and your finished map stays behind. Go on?",
     "AnimalDes_{0}": "Merge the island's keys into the top key, then tap it to open the cage.",
     # Offers.
     "PriceOff": "{0}% off", "33%Off": "33% off", "SubDes": "Daily diamonds, energy and no adverts.",
