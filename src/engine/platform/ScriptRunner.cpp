@@ -70,6 +70,7 @@ ScriptRunner::ScriptRunner(Application& app_, HeadlessBackend& backend_) : app(a
 
 void ScriptRunner::AddProbe(const std::string& name, Probe probe) { probes[name] = std::move(probe); }
 void ScriptRunner::AddLocator(const std::string& name, Locator locator) { locators[name] = std::move(locator); }
+void ScriptRunner::AddCommand(const std::string& name, Command command) { commands[name] = std::move(command); }
 
 bool ScriptRunner::RunFile(const std::string& path, std::string& failure) {
     auto text = Files::ReadAll(path);
@@ -113,6 +114,11 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::vector<std::string>& word
         std::string text;
         for (size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
         Log::Info("script: " + text);
+        return {};
+    }
+    if (auto it = commands.find(command); it != commands.end()) {
+        auto refusal = it->second(std::vector<std::string>(words.begin() + 1, words.end()));
+        if (refusal) return {false, *refusal};
         return {};
     }
     return {false, "unknown command '" + command + "'"};

@@ -1,6 +1,7 @@
 // Plays a scripted session on a headless application: waits in game time,
 // touches at screen points or at points found by locators (a UI object, a
-// world point, a board tile), keys, screenshots, and checks of named probes.
+// world point, a board tile), keys, screenshots, checks of named probes and
+// the commands the game adds.
 // The format is described in docs/scripting.md.
 #pragma once
 #include <functional>
@@ -23,11 +24,15 @@ public:
     using Probe = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
     // A locator turns arguments into a screen point.
     using Locator = std::function<std::optional<Vec2>(const std::vector<std::string>& args)>;
+    // A command the game adds acts for its arguments; it answers why it
+    // could not, or nothing when it did.
+    using Command = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
 
     ScriptRunner(Application& app, HeadlessBackend& backend);
 
     void AddProbe(const std::string& name, Probe probe);
     void AddLocator(const std::string& name, Locator locator);
+    void AddCommand(const std::string& name, Command command);
 
     // Runs the script; true when every line passed. `failure` names the line.
     bool RunFile(const std::string& path, std::string& failure);
@@ -55,6 +60,7 @@ private:
     HeadlessBackend& backend;
     std::map<std::string, Probe> probes;
     std::map<std::string, Locator> locators;
+    std::map<std::string, Command> commands;
     std::optional<Vec2> fingerDown;
 };
 

@@ -13,6 +13,7 @@
 #include "board/grid/BoardProbes.h"
 #include "board/grid/BoardTypes.h"
 #include "board/panels/WuiPanelTypes.h"
+#include "explore/ExploreProbes.h"
 #include "explore/ExploreTypes.h"
 #include "frame/startup/FirstSceneTypes.h"
 #include "frame/kits/FrameKitTypes.h"
@@ -62,6 +63,7 @@ bool GameEntry::Start(Engine::Application& app) {
 void GameEntry::AddScriptProbes(Engine::Application& app, Engine::ScriptRunner& runner) {
     StartupProbes::Add(app, runner);
     BoardProbes::Add(app, runner);
+    ExploreProbes::Add(app, runner);
 }
 
 int GameEntry::ExitCode(const Engine::Application&) { return StartupProbes::Failure().empty() ? 0 : StartupFailedExitCode; }

@@ -99,6 +99,18 @@ void StartupProbes::Add(Engine::Application& app, Engine::ScriptRunner& runner) 
         if (args.size() != 1 || !Game::Sound || !Game::Sound->HasSoundGroup(args[0])) return std::nullopt;
         return std::to_string(Game::Sound->GetVolume(args[0]));
     });
+    // Stands in for a button that opens a form without user data, where the
+    // button is not built yet.
+    runner.AddCommand("open-form", [](const Args& args) -> Answer {
+        int id = 0;
+        try {
+            id = args.size() == 1 ? std::stoi(args[0]) : 0;
+        } catch (const std::exception&) {
+        }
+        if (id <= 0) return "open-form takes one form id";
+        if (!Game::UI || !UIExtension::OpenUIForm(*Game::UI, id)) return "form " + args[0] + " could not be opened";
+        return std::nullopt;
+    });
     runner.AddProbe("pref-int", [&app](const Args& args) -> Answer {
         if (args.size() != 1) return std::nullopt;
         return std::to_string(app.Prefs().GetInt(args[0]));
