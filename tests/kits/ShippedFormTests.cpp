@@ -47,7 +47,8 @@ protected:
 TEST_F(ShippedFormTest, EveryFormTheKitsOpenHasARowAndATemplateWithARegisteredForm) {
     for (const UIFormId id :
          {UIFormId::TipForm, UIFormId::ArrowTipForm, UIFormId::TipMergeForm, UIFormId::ExploreDropForm,
-          UIFormId::AnimalForm, UIFormId::OrderForm, UIFormId::TalkForm, UIFormId::GoldEffectForm}) {
+          UIFormId::AnimalForm, UIFormId::OrderForm, UIFormId::TalkForm, UIFormId::GoldEffectForm,
+          UIFormId::ExploreChoiceForm, UIFormId::ExploreForm, UIFormId::LevelEventForm}) {
         const auto* row = tables->GetDataTable<DRUIForm>()->GetDataRow(static_cast<int>(id));
         ASSERT_NE(row, nullptr) << static_cast<int>(id);
         const auto file = app->Assets().Resolve(TovFramework::AssetUtility::GetUIFormAsset(row->AssetName()));

@@ -1,0 +1,78 @@
+// A returning level-11 player's trip to explore level 1 and back, played
+// through touches on the real game headless. The island's explore portal is
+// not built yet: the script opens the level list the portal opens.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ExploreFixture.h"
+#include "frame/player/SaveKeys.h"
+
+namespace {
+
+class ExploreTrip : public ExploreFixture {
+protected:
+    // Draw commands of the last frame whose sprite starts with `prefix` and
+    // whose rectangle lies on the screen.
+    int OnScreen(const std::string& prefix) const {
+        const Engine::Rect screen{0, 0, 540, 960};
+        int count = 0;
+        for (const auto& command : backend->LastFrame().commands) {
+            if (command.kind != Engine::DrawCommand::Kind::Sprite || !command.sprite.starts_with(prefix)) continue;
+            const Engine::Rect& r = command.screenRect;
+            const bool inside = r.x + r.width > screen.x && r.x < screen.width && r.y + r.height > screen.y &&
+                                r.y < screen.height;
+            count += inside ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(ExploreTrip, ToLevelOneAndBackWithTheMapSavedAndNoSecondDialogue) {
+    BootReturning();
+    ASSERT_TRUE(Script(
+        "open-form 151\n"                                   // the explore portal's list
+        "wait-until form-open 151 within 1\n"
+        "wait 0.4\n"
+        "tap ui \"" + Row(1) + "/GoBtn\"\n"
+        "wait-until form-open 104 within 1\n"               // under the clouds
+        "wait-until procedure == ProcedureExplore within 6\n"
+        "wait-until form-open 104 == false within 3\n"
+        "wait 0.5\n"
+        "expect form-open 152\n"
+        "expect form-open 124\n"                             // the level's first dialogue
+        "expect cell-box 3 11 == 107001\n"
+        "expect explore-record Id == 1\n"
+        "expect explore-record UnlockArea == 1"));
+    EXPECT_EQ(OnScreen("ExCat"), 1) << "the cat is on screen";
+    EXPECT_GT(OnScreen("Obs_"), 5) << "so are the first area's obstacles";
+    ASSERT_TRUE(Script(
+        "tap screen 270 480\nwait 0.6\ntap screen 270 480\nwait 0.6\n"   // the dialogue's two lines
+        "expect form-open 124 == false\n"
+        "tap ui \"" + std::string(ExploreScene::Screen) + "/MainBtnTrans\"\n"
+        "wait-until procedure == ProcedureMain within 6\n"
+        "wait-until touch-on within 2\n"
+        "wait-until form-open 104 == false within 3\n"
+        "expect tile-box 16 6 == 1301\nexpect tile-box 17 6 == 1301\nexpect tile-box 18 9 == 1301\n"
+        "expect object-exists \"Main/Main Camera\""));
+    const auto saved = OnDisk(Mossvale::SaveKeys::ExploreMap);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->Id, 1);
+    EXPECT_EQ(saved->UnlockArea, 1);
+    const auto& info = *Explore().CurInfo();
+    bool cat = false;
+    for (const auto& box : saved->Boxs) cat = cat || (box.Id == 107001 && box.Row == info.CatPos.x && box.Col == info.CatPos.y);
+    EXPECT_TRUE(cat) << "the cat waits on its cell";
+    EXPECT_EQ(saved->CameraPos, (Engine::Vec3{info.CameraPos.x + 100, info.CameraPos.y + 100, 7}));
+
+    ASSERT_TRUE(Script(
+        "open-form 151\nwait-until form-open 151 within 1\nwait 0.4\n"
+        "tap ui \"" + Row(1) + "/GoBtn\"\n"
+        "wait-until procedure == ProcedureExplore within 6\n"
+        "wait-until form-open 104 == false within 3\n"
+        "wait 0.5\n"
+        "expect form-open 124 == false\n"
+        "expect cell-box 3 11 == 107001"));
+}
+
+}  // namespace
