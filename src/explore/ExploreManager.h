@@ -33,6 +33,7 @@
 
 namespace Engine {
 class Camera;
+class GameObject;
 class World;
 }  // namespace Engine
 namespace TovFramework {
@@ -270,6 +271,8 @@ private:
     bool loaded = false;
     int pauseHandler = 0;  // the pause hook's id while a level runs
     int loadRound = 0;     // a trail ball that arrives for an earlier load is dropped
+    Engine::GameObject* trailBall = nullptr;
+    std::shared_ptr<const bool> trailBallAlive;
 };
 
 }  // namespace Mossvale

@@ -6,6 +6,8 @@
 
 #include "board/witch/CloudData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Liveness.h"
+#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "explore/LevelBoxDataKinds.h"
@@ -153,6 +155,8 @@ void ExploreManager::LoadBall() {
         }
         if (Engine::GameObject* ball = asset->Template()->Instantiate(*links.world, nullptr, sceneId)) {
             ball->GetTransform().SetPosition(at);
+            trailBall = ball;
+            trailBallAlive = Engine::Liveness::Of(*ball);
         }
     };
     callbacks.failure = [](const std::string&, TovFramework::LoadResourceStatus, const std::string&, const std::any&) {};
@@ -183,6 +187,10 @@ void ExploreManager::RemoveEnemy() {
 void ExploreManager::Unload() {
     UnsubscribeRegistry();
     RemoveEnemy();
+    // The ball would go with the scene; a map loaded again into the same scene makes its own.
+    if (trailBallAlive && *trailBallAlive && links.world) links.world->Destroy(trailBall);
+    trailBall = nullptr;
+    trailBallAlive.reset();
     // Every entity this map asked for, shown or still on its way, goes.
     if (auto* entities = links.entity) {
         for (int id : shownIds) entities->HideEntity(id);
