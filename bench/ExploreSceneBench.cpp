@@ -1,29 +1,22 @@
 // The largest shipped explore map (level 102) on screen in the real game,
 // with every area open: its Load (the model, the orders and tasks, and the
 // show requests) up to the frame where every entity of the map stands, and
-// one whole frame of the explore scene with all of them shown.
+// one whole frame of the explore scene with all of them shown, headless and
+// as a window runs it (with the frame's draw list).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "board/grid/MapGrid.h"
+#include "BenchIsland.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
-#include "engine/render/Presentation.h"
 #include "explore/ExploreManager.h"
-#include "explore/MapData.h"
-#include "frame/player/TovSettingHelper.h"
-#include "frame/player/UserInfo.h"
-#include "frame/startup/GameEntry.h"
 #include "frame/startup/ProcedureExplore.h"
 #include "frame/startup/ProcedureMain.h"
-#include "frame/startup/ProcedurePreload.h"
-#include "progression/IGuideManager.h"
 #include "tov/core/Game.h"
 #include "tov/core/ProcedureManager.h"
-#include "tov/platform/SettingComponent.h"
 #include "tov/ui/EntityGroup.h"
 #include "tov/ui/EntityManager.h"
 #include "frame/startup/Mossvale.h"
@@ -34,22 +27,6 @@ using TovFramework::Game;
 namespace fs = std::filesystem;
 
 constexpr int LargestLevel = 102;
-
-// A returning player past the tutorial.
-void SeedSave(const fs::path& folder) {
-    TovFramework::SettingComponent store(std::make_unique<Mossvale::TovSettingHelper>(folder));
-    store.Load();
-    Mossvale::UserInfo::Init(store);
-    Mossvale::UserInfo::CurUser().GuideStep = Mossvale::IGuideManager::DoneStep;
-    Mossvale::UserInfo::SaveUser();
-    const Engine::Vec3 at = Mossvale::MapGrid(71, 30, -19.0f, -19.25f).GetPos(17, 7);
-    Mossvale::UserInfo::CurMapInfo().CameraX = at.x;
-    Mossvale::UserInfo::CurMapInfo().CameraY = at.y;
-    Mossvale::UserInfo::SaveMap(true);
-    store.Save();
-    static TovFramework::SettingComponent nothing;
-    Mossvale::UserInfo::Init(nothing);
-}
 
 template <class Done>
 bool RunUntil(Engine::Application& app, Done done, int frames = 900) {
@@ -64,33 +41,18 @@ bool RunUntil(Engine::Application& app, Done done, int frames = 900) {
 struct LateExplore {
     fs::path folder = fs::temp_directory_path() / "mossvale-explore-scene-bench";
     std::unique_ptr<Engine::Application> app;
+    Engine::HeadlessBackend* backend = nullptr;
     Mossvale::ExploreManager* explore = nullptr;
 
     LateExplore() {
         Engine::Log::SetQuiet(true);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        SeedSave(folder);
-        Engine::ApplicationOptions options;
-        options.dataFolder = folder;
-        app = std::make_unique<Engine::Application>(std::make_unique<Engine::HeadlessBackend>(), options,
-                                                    std::make_unique<Engine::ManualWallClock>(1767225600000));
-        Engine::Presentation::Install(*app);
-        if (!Mossvale::GameEntry::Start(*app)) {
-            fail();
-            return;
-        }
-        bool gate = false;
-        if (!RunUntil(*app, [&] {
-                if (!gate && Game::Procedure && Game::Procedure->IsCurrent<Mossvale::ProcedurePreload>()) {
-                    Game::Procedure->GetProcedure<Mossvale::ProcedurePreload>()->RealNameDone();
-                    gate = true;
-                }
-                return Game::Procedure && Game::Procedure->IsCurrent<Mossvale::ProcedureMain>();
-            })) {
-            fail();
-            return;
-        }
+        BenchIsland::WriteSave(folder, BenchIsland::Save{});
+        auto headless = std::make_unique<Engine::HeadlessBackend>();
+        backend = headless.get();
+        app = BenchIsland::BootToIsland(folder, std::move(headless));
+        if (!app) return;
         explore = Mossvale::Mossvale::Explore;
         if (!explore->SetCurLevel(LargestLevel)) {
             fail();
@@ -109,8 +71,7 @@ struct LateExplore {
     }
     ~LateExplore() {
         app.reset();
-        static TovFramework::SettingComponent nothing;
-        Mossvale::UserInfo::Init(nothing);
+        BenchIsland::ForgetSave();
         fs::remove_all(folder);
     }
     void fail() { app.reset(); }
@@ -123,8 +84,8 @@ struct LateExplore {
         }
         return count;
     }
-    // Frames until the entities stop changing; answers the frames it took.
-    int Settle() {
+    // Frames until the entities stop changing.
+    void Settle() {
         int still = 0, frames = 0, shown = -1;
         while (still < 3 && frames < 600) {
             app->RunFrame(app->FixedFrameSeconds());
@@ -133,7 +94,6 @@ struct LateExplore {
             still = now == shown ? still + 1 : 0;
             shown = now;
         }
-        return frames - 3;
     }
 };
 
@@ -165,8 +125,9 @@ void BM_ExploreLoadLargestMapAllOpen(benchmark::State& state) {
     state.counters["entities"] = late.MapEntities() - island;
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_ExploreLoadLargestMapAllOpen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ExploreLoadLargestMapAllOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Headless: the objects' update, no draw list.
 void BM_ExploreSceneFrameAllShown(benchmark::State& state) {
     LateExplore& late = Late();
     if (!late.app) return state.SkipWithError("the game did not reach level 102");
@@ -174,6 +135,21 @@ void BM_ExploreSceneFrameAllShown(benchmark::State& state) {
     for (auto _ : state) app.RunFrame(app.FixedFrameSeconds());
     state.counters["entities"] = late.MapEntities();
 }
-BENCHMARK(BM_ExploreSceneFrameAllShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExploreSceneFrameAllShown)->Unit(benchmark::kMicrosecond);
+
+// As a window runs it: the objects' update and the frame's draw list.
+void BM_ExploreSceneWindowFrameAllShown(benchmark::State& state) {
+    LateExplore& late = Late();
+    if (!late.app) return state.SkipWithError("the game did not reach level 102");
+    auto& app = *late.app;
+    size_t commands = 0;
+    for (auto _ : state) {
+        app.RunFrame(app.FixedFrameSeconds());
+        commands = late.backend->LastFrame().commands.size();
+        benchmark::DoNotOptimize(commands);
+    }
+    state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_ExploreSceneWindowFrameAllShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
