@@ -36,12 +36,11 @@ protected:
         text.replace(text.find("%s"), 2, name);
         return text;
     }
-    // The shipped data (with explore level 1's layout and outlines) plus the
-    // explore scene and activity 1 with its scene, layout and outlines.
+    // The shipped data (with the explore scene and level 1's layout and
+    // outlines) plus activity 1 with its scene, layout and outlines.
     Engine::AssetPaths SideMaps() {
         Engine::AssetPaths assets = CopiedAssets();
         const auto data = root / "data" / "GameMain";
-        Write(data / "Scenes" / "Explore.scene.json", Scene("Explore"));
         Write(data / "Scenes" / "Activity1.scene.json", Scene("Activity1"));
         Write(data / "Level" / "ActivityTile1.asset.json", R"({"Witchs": [], "Levels": []})");
         Write(data / "Level" / "ActivityBoxCollider.asset.json", R"({"BoxColliders": []})");
