@@ -28,8 +28,7 @@ namespace Mossvale {
 using State = ExploreItem::State;
 using RewardState = ExploreItem::RewardState;
 
-State ExploreLevelList::RowState(int id, bool first, int cur, int done, int gotReward) {
-    (void)done;
+State ExploreLevelList::RowState(int id, bool first, int cur, int gotReward) {
     if (cur == 0 && first) return State::Unlock;
     if (id < cur) return State::Done;
     if (id == cur) return gotReward == 1 ? State::CanDone : State::Unlock;
@@ -87,7 +86,7 @@ void ExploreLevelList::ShowRows() {
         const bool listed = static_cast<int>(k) < maxLevel && ExploreMapHelper::FindLevel(id);
         row.GetGameObject().SetActive(listed);
         if (!listed) continue;
-        row.Show(id, static_cast<int>(k), RowState(id, k == 0, curId, doneId, gotReward),
+        row.Show(id, static_cast<int>(k), RowState(id, k == 0, curId, gotReward),
                  RowRewardState(id, k == 0, curId, doneId, gotReward), [this](ExploreItem& r) { GoClick(r); },
                  [this](ExploreItem& r) { RewardClick(r); });
     }

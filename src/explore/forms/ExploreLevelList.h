@@ -22,12 +22,6 @@ struct MapData;
 
 class ExploreLevelList : public UGuiForm {
 public:
-    // The row state and reward state of the level `id` for a slot whose map
-    // is of level `curId`, the last finished map `doneId`; `first` is the
-    // list's first row.
-    static ExploreItem::State RowState(int id, bool first, int curId, int doneId, int gotReward);
-    static ExploreItem::RewardState RowRewardState(int id, bool first, int curId, int doneId, int gotReward);
-
     bool ClickBgClose() const override { return true; }
     void Configure(const nlohmann::json& fields) override;
     void OnInit(const std::any& userData) override;
@@ -58,6 +52,11 @@ protected:
     int doneId = 0;
 
 private:
+    // The row state and reward state of the level `id` for a slot whose map
+    // is of level `curId`, the last finished map `doneId`; `first` is the
+    // list's first row.
+    static ExploreItem::State RowState(int id, bool first, int curId, int gotReward);
+    static ExploreItem::RewardState RowRewardState(int id, bool first, int curId, int doneId, int gotReward);
     void ShowRows();
 
     int firstLevel;
