@@ -145,6 +145,12 @@ void GameObject::ForgetPath() {
     for (auto& child : children) child->ForgetPath();
 }
 
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    if (raw) Attach(std::move(component));
+    return raw;
+}
+
 Component* GameObject::AddComponentByName(const std::string& typeName) {
     auto component = world.Types().Create(typeName);
     if (!component) {

@@ -72,6 +72,8 @@ public:
         Attach(std::move(component));
         return raw;
     }
+    // Attaches a component made elsewhere (a registry's); answers it.
+    Component* AddComponent(std::unique_ptr<Component> component);
     // Creates a component by its registered type name; nullptr (and a log
     // line) when the name is unknown.
     Component* AddComponentByName(const std::string& typeName);

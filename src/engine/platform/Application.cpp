@@ -24,6 +24,8 @@ Application::Application(std::unique_ptr<Backend> backend_, ApplicationOptions o
 
 Application::~Application() {
     world.reset();
+    // Quitting saves the player preferences, as a phone engine does.
+    prefs.Save();
     Log::CloseFile();
 }
 
@@ -48,6 +50,7 @@ void Application::Dispatch(const std::vector<InputEvent>& frameEvents) {
             if (!paused) {
                 for (auto& l : pauseListeners) l(true);
                 paused = true;
+                prefs.Save();
             }
             quitRequested = true;
         } else if (auto* focus = std::get_if<FocusEvent>(&event)) {
@@ -56,6 +59,8 @@ void Application::Dispatch(const std::vector<InputEvent>& frameEvents) {
             if (pause->paused != paused) {
                 paused = pause->paused;
                 for (auto& l : pauseListeners) l(paused);
+                // What the game left in the preferences reaches the disk when the player leaves.
+                if (paused) prefs.Save();
             }
         }
     }

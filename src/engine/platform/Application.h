@@ -47,7 +47,8 @@ public:
     const AssetPaths& Assets() const { return options.assets; }
 
     // Called with true when the player leaves the game (window hidden, focus
-    // lost, closed) and false when they come back.
+    // lost, closed) and false when they come back. Leaving, and the end of
+    // the run, save the player preferences after the listeners.
     void AddPauseListener(std::function<void(bool paused)> listener);
     void AddFocusListener(std::function<void(bool focused)> listener);
     // Fills the frame's draw list, in the order added. The passes run only

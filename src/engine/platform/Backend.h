@@ -17,6 +17,8 @@ struct DeviceInfo {
     std::string operatingSystem = "Linux";
     std::string systemLanguage = "English";
     std::string deviceId = "desktop";
+    // The two-letter code of the device's region ("CN", "DE", ...); empty when unknown.
+    std::string region;
 };
 
 // Sound output. The null device plays nothing.

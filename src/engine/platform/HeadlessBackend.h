@@ -24,12 +24,14 @@ public:
     void Present(FrameSource& frame) override;
     bool CaptureNextFrame(const std::filesystem::path& file) override;
     AudioDevice& Audio() override { return audio; }
+    DeviceInfo Device() const override { return device; }
 
     void Inject(InputEvent event) { pending.push_back(std::move(event)); }
     // The draw list of the last frame, built now if nothing asked for it yet.
     const DrawList& LastFrame() const;
     void SetScreenSize(Vec2 size);
     void SetSafeArea(Rect area) { safeArea = area; }
+    void SetDevice(DeviceInfo info) { device = std::move(info); }
     void SetFrameWriter(FrameWriter writer) { frameWriter = std::move(writer); }
     // Whether the last requested capture was written.
     bool LastCaptureWritten() const { return lastCaptureOk; }
@@ -40,6 +42,7 @@ private:
     std::deque<InputEvent> pending;
     FrameSource* lastFrame = nullptr;
     NullAudioDevice audio;
+    DeviceInfo device;
     FrameWriter frameWriter;
     std::optional<std::filesystem::path> captureFile;
     bool lastCaptureOk = false;

@@ -138,4 +138,18 @@ std::string SdlBackend::Clipboard() const {
 
 void SdlBackend::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
+DeviceInfo SdlBackend::Device() const {
+    DeviceInfo info;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* locale = locales; locale->language; ++locale) {
+            if (locale->country) {
+                info.region = locale->country;
+                break;
+            }
+        }
+        SDL_free(locales);
+    }
+    return info;
+}
+
 }  // namespace Engine::Sdl

@@ -29,6 +29,8 @@ public:
     AudioDevice& Audio() override { return audio; }
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
+    // The region is the country of the system's first preferred locale.
+    DeviceInfo Device() const override;
 
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
