@@ -170,6 +170,17 @@ TEST_F(DataCheckTest, NamesEveryKindOfDamage) {
              });
          },
          "can never be freed"},
+        {"a gateway that makes the helper granting everything for nothing",
+         [&](const fs::path& folder) {
+             Edit(folder / "Scenes" / "Launcher.scene.json", "TovFramework.DesktopSDKHelper",
+                  "TovFramework.DefaultSDKHelper");
+         },
+         "the gateway on 'Customs' names the platform helper 'TovFramework.DefaultSDKHelper'"},
+        {"a gateway that names no helper falls to the default one",
+         [&](const fs::path& folder) {
+             Edit(folder / "Scenes" / "Launcher.scene.json", ",\n     \"sdkHelperTypeName\": \"TovFramework.DesktopSDKHelper\"", "");
+         },
+         "names the platform helper 'TovFramework.DefaultSDKHelper'"},
     };
     for (const auto& damage : cases) {
         SCOPED_TRACE(damage.name);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "frame/startup/GameEntry.h"
 #include "tov/core/Game.h"
+#include "tov/platform/DesktopSDKHelper.h"
 #include "tov/platform/SDKComponent.h"
 
 namespace {
@@ -81,30 +82,39 @@ TEST_F(StartupFixture, ASecondRealNameAnswerKeepsTheLoadsGoing) {
     EXPECT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
 }
 
-// A platform helper that answers only when the test says so.
-class LateHelper final : public TovFramework::SDKHelperBase {
+// A platform helper whose real-name check and dialog answer only when the
+// test says so.
+class LateHelper final : public TovFramework::DesktopSDKHelper {
 public:
-    void GetRealName(const std::function<void(bool)>& callback) override { realName = callback; }
-    void ShowRealName(const std::function<void(const std::string&, const std::string&)>& success,
-                      const std::function<void()>& failure) override {
+    static constexpr const char* TypeName = "Tests.LateHelper";
+    void GetRealName(TovFramework::RealNameAnswer callback) override { realName = std::move(callback); }
+    void ShowRealName(TovFramework::RealNameSuccess success, TovFramework::RealNameFailure failure) override {
         ++dialogs;
-        done = success;
-        failed = failure;
+        done = std::move(success);
+        failed = std::move(failure);
     }
-    std::function<void(bool)> realName;
-    std::function<void(const std::string&, const std::string&)> done;
-    std::function<void()> failed;
+    TovFramework::RealNameAnswer realName;
+    TovFramework::RealNameSuccess done;
+    TovFramework::RealNameFailure failed;
     int dialogs = 0;
+};
+
+class LateHelperTest : public StartupFixture {
+protected:
+    // Starts the game with the late helper behind the gateway.
+    LateHelper& BootLate() {
+        Boot();
+        app->Types().Register<LateHelper>(LateHelper::TypeName);
+        Gateway().SetSDKHelperTypeName(LateHelper::TypeName);
+        Frames(1);
+        return dynamic_cast<LateHelper&>(*TovFramework::Game::SDK->Helper());
+    }
 };
 
 // The real-name check answers after the splash has gone: the answer, and a
 // dialog's late result, touch nothing and start no dialog.
-TEST_F(StartupFixture, ALateRealNameAnswerAfterThePreloadTouchesNothing) {
-    Boot();
-    Frames(1);
-    auto owned = std::make_unique<LateHelper>();
-    LateHelper& helper = *owned;
-    TovFramework::Game::SDK->SetHelper(std::move(owned));
+TEST_F(LateHelperTest, ALateRealNameAnswerAfterThePreloadTouchesNothing) {
+    LateHelper& helper = BootLate();
     PassGate();
     ASSERT_TRUE(helper.realName);
     ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 10\nexpect object-exists Splash == false"));
@@ -112,17 +122,12 @@ TEST_F(StartupFixture, ALateRealNameAnswerAfterThePreloadTouchesNothing) {
     EXPECT_EQ(helper.dialogs, 0);
     Frames(3);
     EXPECT_TRUE(Script("expect procedure == ProcedureMain"));
-    TovFramework::Game::SDK->SetHelper(nullptr);
 }
 
 // The dialog's answer that comes once the preload has left finds no splash
 // to show its start button on.
-TEST_F(StartupFixture, ADialogAnsweringAfterThePreloadTouchesNothing) {
-    Boot();
-    Frames(1);
-    auto owned = std::make_unique<LateHelper>();
-    LateHelper& helper = *owned;
-    TovFramework::Game::SDK->SetHelper(std::move(owned));
+TEST_F(LateHelperTest, ADialogAnsweringAfterThePreloadTouchesNothing) {
+    LateHelper& helper = BootLate();
     ASSERT_TRUE(Script("wait-until procedure == ProcedurePreload within 2"));
     ASSERT_TRUE(helper.realName);
     helper.realName(true);  // the dialog runs at once and stays open
@@ -133,7 +138,6 @@ TEST_F(StartupFixture, ADialogAnsweringAfterThePreloadTouchesNothing) {
     helper.done("late", "late");
     Frames(3);
     EXPECT_TRUE(Script("expect procedure == ProcedureMain"));
-    TovFramework::Game::SDK->SetHelper(nullptr);
 }
 
 // A broken shipped file stops start-up with its name on the splash instead

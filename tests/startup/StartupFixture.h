@@ -13,11 +13,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Presentation.h"
 #include "frame/startup/GameEntry.h"
 #include "frame/startup/ProcedurePreload.h"
 #include "tov/core/Game.h"
 #include "tov/core/ProcedureManager.h"
+#include "tov/platform/SDKComponent.h"
 #include "TestFolder.h"
 
 class StartupFixture : public ::testing::Test {
@@ -72,6 +75,10 @@ protected:
         std::string failure;
         if (runner->RunText(text, "test", failure)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << failure;
+    }
+    // The platform gateway; before the first frame its helper's type name may be set.
+    TovFramework::SDKComponent& Gateway() {
+        return *app->GetWorld().Find("Customs")->GetComponent<TovFramework::SDKComponent>();
     }
     Mossvale::ProcedurePreload& Preload() {
         return *TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedurePreload>();

@@ -12,6 +12,7 @@
 #include "tov/core/EventPool.h"
 #include "tov/data/LocalizationManager.h"
 #include "tov/data/ResourceManager.h"
+#include "tov/platform/SDKComponent.h"
 
 namespace Mossvale {
 
@@ -34,6 +35,16 @@ void CollectTemplateKeys(const Engine::TemplateNode& node, std::vector<std::stri
         }
     }
     for (const auto& child : node.children) CollectTemplateKeys(child, keys);
+}
+
+// The platform helpers the gateways of a scene name, each with its object's name.
+void CollectHelperNames(const Engine::TemplateNode& node, std::vector<std::pair<std::string, std::string>>& found) {
+    for (const auto& component : node.components) {
+        if (component.value("type", "") != "SDKComponent") continue;
+        found.emplace_back(node.name, component.value("sdkHelperTypeName",
+                                                      TovFramework::SDKComponent::DefaultHelperTypeName));
+    }
+    for (const auto& child : node.children) CollectHelperNames(child, found);
 }
 
 }  // namespace
@@ -62,6 +73,7 @@ std::vector<std::string> DataCheck::Run() {
         CheckReachablePieces();
     }
     CheckExplore();
+    CheckScenes();
     AddPartKeys();
     CheckKeys();
     return problems;
@@ -184,6 +196,30 @@ void DataCheck::LoadTemplates() {
 }
 
 void DataCheck::NeedKey(const std::string& key, const std::string& where) { requiredKeys.emplace(key, where); }
+
+// A shipped build is the desktop's: its gateway makes no other platform helper
+// (the default one grants every purchase and advert for nothing).
+void DataCheck::CheckScenes() {
+    const auto scenes = root / "Scenes";
+    std::error_code error;
+    if (!std::filesystem::is_directory(scenes, error)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(scenes, error)) {
+        if (!entry.is_regular_file()) continue;
+        auto parsed = Engine::ObjectTemplate::Load(entry.path().string());
+        if (!parsed) {
+            Problem(entry.path().string(), "the scene does not load");
+            continue;
+        }
+        std::vector<std::pair<std::string, std::string>> helpers;
+        CollectHelperNames(parsed->Root(), helpers);
+        for (const auto& [object, helper] : helpers) {
+            if (helper == TovFramework::SDKComponent::DesktopHelperTypeName) continue;
+            Problem(entry.path().filename().string(),
+                    "the gateway on '" + object + "' names the platform helper '" + helper + "', not '" +
+                        TovFramework::SDKComponent::DesktopHelperTypeName + "'");
+        }
+    }
+}
 
 void DataCheck::CheckKeys() {
     const auto& english = dictionaries["English"];

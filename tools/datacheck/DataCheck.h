@@ -64,6 +64,7 @@ private:
                             const std::map<int, std::vector<std::pair<int, int>>>& placed);
     void CheckExploreTexts(const ExploreLevelInfo& level, const ExploreInfo& info);
     void CheckExploreReach(const ExploreLevelInfo& level, const ExploreInfo& info);
+    void CheckScenes();
     void AddPartKeys();
     void CheckKeys();
 

@@ -40,6 +40,7 @@
 #include "store/ShopManager.h"
 #include "store/SugerManager.h"
 #include "tov/platform/AdsComponent.h"
+#include "tov/platform/DesktopSDKHelper.h"
 #include "tov/core/BaseComponent.h"
 #include "tov/platform/BuildDataComponent.h"
 #include "tov/core/ComponentRegistry.h"
@@ -183,7 +184,10 @@ void RegisterServices(Engine::Application& app, const Registry& registry) {
 void RegisterFrameworkLayer(Engine::Application& app, const Registry& registry) {
     using namespace TovFramework;
     auto& types = app.Types();
-    Plain<SDKComponent>(types, "SDKComponent", registry);
+    Service<SDKComponent>(types, "SDKComponent", registry, [&app](ComponentRegistry& r) {
+        return std::make_unique<SDKComponent>(Need<EventPool>(r, "SDKComponent"), app.GetBackend().Device());
+    });
+    types.Register<DesktopSDKHelper>(SDKComponent::DesktopHelperTypeName);
     Plain<TimeComponent>(types, "TimeComponent", registry);
     Service<BuildDataComponent>(types, "BuildDataComponent", registry, [&app](ComponentRegistry&) {
         return std::make_unique<BuildDataComponent>(app.Assets());

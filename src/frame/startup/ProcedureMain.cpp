@@ -10,6 +10,7 @@
 #include "frame/kits/UIExtension.h"
 #include "tov/core/Game.h"
 #include "tov/core/ProcedureManager.h"
+#include "tov/platform/LoginBackEventArgs.h"
 #include "tov/platform/SettingComponent.h"
 #include "frame/startup/Mossvale.h"
 
@@ -18,6 +19,10 @@ namespace Mossvale {
 void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
     exploreIndex = 0;
     activityId = 0;
+    if (auto* events = TovFramework::Game::Event) {
+        loginBack = events->Subscribe<TovFramework::LoginBackEventArgs>(
+            [this](const void*, TovFramework::LoginBackEventArgs&) { OnLoginDone(); });
+    }
     preload = procedures.GetBool("ProcedurePreload");
     InputManager* input = Mossvale::InputManager;
     if (preload) {
@@ -64,6 +69,10 @@ void ProcedureMain::OnUpdate(TovFramework::ProcedureManager& procedures, float, 
 }
 
 void ProcedureMain::OnLeave(TovFramework::ProcedureManager&, bool) {
+    if (auto* events = TovFramework::Game::Event; events && loginBack) {
+        events->Unsubscribe(TovFramework::LoginBackEventArgs::EventId, loginBack);
+    }
+    loginBack = 0;
     if (InputManager* input = Mossvale::InputManager) {
         input->SetCurCameraPos();
         input->SetCanTouch(false);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tov/core/EventPool.h"
 #include "tov/core/ProcedureBase.h"
 
 namespace Mossvale {
@@ -28,6 +29,12 @@ public:
     bool preload = false;
     std::string missProduct;
     std::int32_t exploreIndex = 0;
+
+private:
+    // A platform's signed-in return; nothing is done with it.
+    void OnLoginDone() {}
+
+    TovFramework::EventSubscription loginBack = 0;
 };
 
 }  // namespace Mossvale

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "tov/platform/AdsType.h"
 
 namespace TovFramework {
-
-enum class AdsType { RewardAds = 0, InterAds = 1, BannerAds = 2 };
 
 class AdsComponent : public Engine::Component {
 public:
