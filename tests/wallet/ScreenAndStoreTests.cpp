@@ -71,8 +71,16 @@ TEST_F(ScreenAndStoreTest, TheWalletStopsAndRestartsRegenerationThroughTheApplic
 
 struct Catalogue final : Mossvale::IIAPController {
     std::optional<Mossvale::StoreProduct> GetProduct(const std::string& id) const override {
-        if (id == "quill_week_gift") return Mossvale::StoreProduct{true, "$4.99"};
-        if (id == "quill_add_level") return Mossvale::StoreProduct{false, "$1.99"};
+        Mossvale::StoreProduct product;
+        if (id == "quill_week_gift") {
+            product.availableToPurchase = true;
+            product.localizedPriceString = "$4.99";
+            return product;
+        }
+        if (id == "quill_add_level") {
+            product.localizedPriceString = "$1.99";
+            return product;
+        }
         return std::nullopt;
     }
 };

@@ -122,7 +122,9 @@ struct FakeStore final : Mossvale::IIAPController {
     std::optional<Mossvale::SubscriptionInfo> GetSubInfo(const std::string& id) const override {
         auto it = subscribed.find(id);
         if (it == subscribed.end()) return std::nullopt;
-        return Mossvale::SubscriptionInfo{it->second};
+        Mossvale::SubscriptionInfo info;
+        info.isSubscribed = it->second;
+        return info;
     }
 };
 

@@ -165,6 +165,9 @@ public:
     bool IsSigned() const;
     bool CanGetVipGift() const;
 
+    // The analytics facade the wallet reports to (its base when none is linked).
+    IEventSDKController& Analytics();
+
     // The season skin of a local date given as month × 100 + day.
     static Mossvale::DataTimeType SeasonOf(int monthDay);
 
@@ -203,7 +206,6 @@ private:
 
     ITaskManager& Tasks();
     IGuideManager& Guide();
-    IEventSDKController& Analytics();
     INetworkManager& Network();
 
     Links links;

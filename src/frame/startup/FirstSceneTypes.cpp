@@ -227,7 +227,7 @@ void FirstSceneTypes::Register(Engine::Application& app, std::shared_ptr<Compone
     RegisterManagers(app, registry);
     auto& types = app.Types();
     types.Register("Game", [&app, registry] { return std::make_unique<TovFramework::Game>(app, *registry); });
-    types.Register("Mossvale", [registry] { return std::make_unique<Mossvale>(*registry); });
+    types.Register("Mossvale", [&app, registry] { return std::make_unique<Mossvale>(app, *registry); });
     types.Register<BackKey>("BackKey");
     types.Register<SplashView>("SplashView");
     types.Register<ProgreeView>("ProgreeView");

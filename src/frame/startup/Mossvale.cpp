@@ -4,6 +4,7 @@
 #include "board/grid/MapManager.h"
 #include "board/panels/WuiManager.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "explore/ExploreManager.h"
 #include "frame/kits/AtlasComponent.h"
 #include "frame/kits/CountManager.h"
@@ -13,6 +14,7 @@
 #include "progression/ObjectManager.h"
 #include "progression/orders/OrderManager.h"
 #include "progression/TaskManager.h"
+#include "services/EventSDKController.h"
 #include "services/NetworkManager.h"
 #include "store/LuckyManager.h"
 #include "store/ShopManager.h"
@@ -22,7 +24,8 @@
 
 namespace Mossvale {
 
-Mossvale::Mossvale(const TovFramework::ComponentRegistry& registry_) : registry(registry_) {}
+Mossvale::Mossvale(Engine::Application& app_, const TovFramework::ComponentRegistry& registry_)
+    : app(app_), registry(registry_) {}
 
 Mossvale::~Mossvale() { ClearAll(); }
 
@@ -52,10 +55,19 @@ void Mossvale::InitComponent() {
     Explore = registry.Get<ExploreManager>();
 }
 
-// The desktop build has no analytics service: its dependency check answers
-// at once that none is available, so analytics and crash reports stay off.
+// One facade for the run, over the desktop's services, which send nothing.
+// The desktop's analytics service has no dependencies to check: it answers at
+// once that none is available, so analytics and crash reports stay off.
 void Mossvale::StartAnalytics() {
-    Engine::Log::Info("Analytics dependency status 'Unavailable': analytics and crash reporting stay off.");
+    ::Mossvale::EventSDKController::Links links;
+    links.prefs = &app.Prefs();
+    links.clock = &app.Clock();
+    analytics = std::make_unique<::Mossvale::EventSDKController>(std::move(links));
+    EventSDKController = analytics.get();
+    const std::string status = analytics->Analytics().DependencyStatus();
+    if (status != "Available") {
+        Engine::Log::Info("Analytics dependency status '" + status + "': analytics and crash reporting stay off.");
+    }
 }
 
 void Mossvale::ClearAll() {
@@ -63,7 +75,7 @@ void Mossvale::ClearAll() {
     CountManager = nullptr; DropManager = nullptr; OrderManager = nullptr; GuideManager = nullptr;
     ShopManager = nullptr; ObjectManager = nullptr; TaskManager = nullptr; BadgeManager = nullptr;
     LuckyManager = nullptr; ActivityManager = nullptr; NetworkManager = nullptr; SugerManager = nullptr;
-    Explore = nullptr;
+    Explore = nullptr; EventSDKController = nullptr;
 }
 
 }  // namespace Mossvale

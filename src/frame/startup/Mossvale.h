@@ -1,14 +1,18 @@
 // The game's entry object: the 18 game managers as static properties, filled
-// from the first scene's components when the "Mossvale" object starts. The
-// only registry of the game's managers; a manager that is not there leaves
-// its property empty.
+// from the first scene's components when the "Mossvale" object starts, and
+// the run's analytics facade, which it starts then and owns. The only
+// registry of the game's managers; a manager that is not there leaves its
+// property empty.
 //
 // Inside namespace Mossvale the class hides the namespace's name, so code
 // there names the managers as Mossvale::Mossvale::GameManager and includes
 // this header after the others.
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 
+namespace Engine { class Application; }
 namespace TovFramework { class ComponentRegistry; }
 
 namespace Mossvale {
@@ -18,6 +22,7 @@ class AtlasComponent;
 class BadgeManager;
 class CountManager;
 class DropManager;
+class EventSDKController;
 class ExploreManager;
 class GameManager;
 class GuideManager;
@@ -34,7 +39,7 @@ class WuiManager;
 
 class Mossvale : public Engine::Component {
 public:
-    explicit Mossvale(const TovFramework::ComponentRegistry& registry);
+    Mossvale(Engine::Application& app, const TovFramework::ComponentRegistry& registry);
     ~Mossvale() override;
 
     static inline ::Mossvale::GameManager* GameManager = nullptr;
@@ -55,6 +60,7 @@ public:
     static inline ::Mossvale::NetworkManager* NetworkManager = nullptr;
     static inline ::Mossvale::SugerManager* SugerManager = nullptr;
     static inline ::Mossvale::ExploreManager* Explore = nullptr;
+    static inline ::Mossvale::EventSDKController* EventSDKController = nullptr;
 
 protected:
     void Start() override;
@@ -64,7 +70,9 @@ private:
     void StartAnalytics();
     static void ClearAll();
 
+    Engine::Application& app;
     const TovFramework::ComponentRegistry& registry;
+    std::unique_ptr<::Mossvale::EventSDKController> analytics;
 };
 
 }  // namespace Mossvale

@@ -17,6 +17,7 @@
 #include "frame/tables/DRLevel.h"
 #include "frame/tables/DRScene.h"
 #include "frame/player/GameManager.h"
+#include "frame/player/UserInfo.h"
 #include "frame/startup/PrecedureChangeScene.h"
 #include "frame/startup/ProcedureMain.h"
 #include "frame/startup/ProcedurePreload.h"
@@ -27,6 +28,7 @@
 #include "progression/ObjectManager.h"
 #include "progression/orders/OrderManager.h"
 #include "progression/TaskManager.h"
+#include "services/EventSDKController.h"
 #include "services/NetworkManager.h"
 #include "store/LuckyManager.h"
 #include "store/ShopManager.h"
@@ -67,6 +69,7 @@ void LinkWallet(Engine::Application& app) {
     links.sugerManager = Managers::SugerManager;
     links.networkManager = Managers::NetworkManager;
     links.activityManager = Managers::ActivityManager;
+    links.analytics = Managers::EventSDKController;
     Managers::GameManager->SetLinks(std::move(links));
 }
 
@@ -95,6 +98,7 @@ void LinkBoard(Engine::Application& app) {
     links.bundles = Managers::ShopManager;
     links.time = Game::Time;
     links.world = &app.GetWorld();
+    links.analytics = Managers::EventSDKController;
     Managers::MapManager->SetLinks(std::move(links));
 }
 
@@ -142,9 +146,13 @@ void ProcedurePreload::InitManagers() {
     run("BadgeManager", Managers::BadgeManager, plain);
     run("LuckyManager", Managers::LuckyManager, plain);
     run("ActivityManager", Managers::ActivityManager, plain);
-    // The analytics controller keeps its purchase counters in the player
-    // preferences; the desktop build reports nothing, so there is nothing to load.
-    run("EventSDKController", static_cast<int*>(nullptr), [](int&) {});
+    run("EventSDKController", Managers::EventSDKController, [](EventSDKController& analytics) {
+        analytics.Init();
+        // Read at each report: the facade goes with the first scene, the save store stays.
+        UserInfo::SetAnimalUnlockReport([](int count) {
+            if (auto* facade = Managers::EventSDKController) facade->UnlockAnimal(count);
+        });
+    });
     run("SugerManager", Managers::SugerManager, plain);
     run("ExploreManager", Managers::Explore, [this](ExploreManager& explore) {
         LinkExplore(app);

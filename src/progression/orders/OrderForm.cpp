@@ -26,6 +26,11 @@ namespace Mossvale {
 
 GameManager* OrderForm::Wallet() const { return Mossvale::Mossvale::GameManager; }
 
+IEventSDKController& OrderForm::Analytics() {
+    GameManager* wallet = Wallet();
+    return wallet ? wallet->Analytics() : baseAnalytics;
+}
+
 IGuideManager& OrderForm::Guide() {
     if (auto* guide = Mossvale::Mossvale::GuideManager) return *guide;
     return baseGuide;

@@ -52,7 +52,8 @@ public:
     IGuideManager& Guide();
     IUIExtension& UI() { return ui; }
     ISoundExtension& Sound() { return sound; }
-    IEventSDKController& Analytics() { return analytics; }
+    // The wallet's analytics facade.
+    IEventSDKController& Analytics();
 
     OrderView* View() const { return orderView; }
     OrderAnim* Selected() const { return selectedAnim; }
@@ -81,7 +82,7 @@ private:
     IGuideManager baseGuide;
     IUIExtension ui;
     ISoundExtension sound;
-    IEventSDKController analytics;
+    IEventSDKController baseAnalytics;
 };
 
 }  // namespace Mossvale
