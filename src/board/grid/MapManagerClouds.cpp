@@ -9,6 +9,8 @@
 #include "frame/player/GameManager.h"
 #include "frame/player/UserInfo.h"
 #include "services/IEventSDKController.h"
+#include "tov/core/Game.h"
+#include "tov/platform/SDKComponent.h"
 #include "tov/ui/EntityManager.h"
 #include "frame/startup/Mossvale.h"
 
@@ -24,6 +26,7 @@ void MapManager::UnlockNextMap() {
     if (auto* drops = Mossvale::Mossvale::DropManager) drops->SetCanDrop();
     if (links.gameManager) links.gameManager->ShowLucky();
     Wui().HideLocationPanel(map.UnlockTile + 1);
+    if (auto* sdk = TovFramework::Game::SDK) sdk->EventLabel("Unlock_Tile", std::to_string(map.UnlockTile));
     for (const BoxAttr& attr : mapLevels[map.UnlockTile]) {
         MapTile* tile = TileByRC(attr.Row, attr.Col);
         BoxEntity* piece = tile ? tile->Box : nullptr;
