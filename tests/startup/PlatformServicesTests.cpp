@@ -1,0 +1,155 @@
+// The real game with its platform gateway and analytics facade: the shipped
+// helper, the tests' helper through a played first ball, the cached advert
+// revenue across a quit, and the end-of-play report from a known save.
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SeededIslandFixture.h"
+#include "StartupFixture.h"
+#include "TestSDKHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "services/EventSDKController.h"
+#include "tov/core/Game.h"
+#include "tov/platform/DesktopSDKHelper.h"
+#include "tov/platform/SDKComponent.h"
+#include "frame/startup/Mossvale.h"
+
+namespace {
+
+using TovFramework::Game;
+
+int LogLines(const std::filesystem::path& folder, const std::string& fragment) {
+    std::ifstream in(folder / "mossvale.log");
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line.find(fragment) != std::string::npos;
+    return count;
+}
+
+TEST_F(StartupFixture, TheShippedSceneStartsTheDesktopHelperAndLetsStartUpGoOn) {
+    Boot();
+    Frames(1);
+    ASSERT_NE(Game::SDK, nullptr);
+    EXPECT_EQ(Game::SDK->SDKHelperTypeName(), TovFramework::SDKComponent::DesktopHelperTypeName);
+    EXPECT_NE(dynamic_cast<TovFramework::DesktopSDKHelper*>(Game::SDK->Helper()), nullptr);
+    EXPECT_EQ(app->GetWorld().Find("Customs/SDK Helper"), &Game::SDK->Helper()->GetGameObject());
+    EXPECT_TRUE(Game::SDK->CanEnterGame());
+    EXPECT_FALSE(Game::SDK->Logined());
+    EXPECT_TRUE(Script("wait-until procedure == ProcedurePreload within 2"));
+    EXPECT_EQ(LogLines(root / "save", "could not be made"), 0);
+}
+
+// A screen with a notch keeps a rectangle clear of it; without one nothing moves.
+TEST_F(StartupFixture, TheNotchLayoutKeepsARectangleBelowTheNotch) {
+    Boot();
+    Frames(1);
+    auto& rect = Engine::RectTransform::Of(*app->GetWorld().CreateObject("Bar"));
+    rect.SetAnchorMax({1, 1});
+    Game::SDK->SetNotch(rect);
+    Game::SDK->SetNotchPosition(rect, 2);
+    EXPECT_EQ(rect.AnchorMax().y, 1.0f);
+    EXPECT_EQ(rect.AnchoredPosition().y, 0.0f);
+    Game::SDK->NotchInfo("true|96|0");
+    Game::SDK->SetNotch(rect);
+    Game::SDK->SetNotchPosition(rect, 2);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().x, 1.0f);
+    EXPECT_FLOAT_EQ(rect.AnchorMax().y, (960.0f - 96.0f) / 960.0f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, -(96.0f * 2) / 960.0f);
+}
+
+// The first scenario's touches with the tests' helper behind the gateway:
+// beating the witch opens area 2, which reaches the platform once as an
+// event-log entry and once as a label.
+TEST_F(StartupFixture, TheFirstBallReportsTheSecondAreaToThePlatform) {
+    Boot();
+    TestSDKHelper::Register(app->Types());
+    Gateway().SetSDKHelperTypeName(TestSDKHelper::TypeName);
+    ASSERT_TRUE(Script(R"(
+wait-until procedure == ProcedurePreload within 2
+wait 0.5
+tap ui Splash/Privacy/SelectBtn
+wait 0.2
+tap ui Splash/RealNameBtn
+wait-until procedure == ProcedureMain within 5
+wait-until touch-on within 5
+wait 2
+expect text GameManagers/WCanvas/WitchPanel/HpText == 10/10
+expect tile-box 14 8 == 23001
+tap world -2.85 -10.3
+wait 4
+expect tile-box 14 8 == 0
+expect text GameManagers/WCanvas/WitchPanel/LevelText == 2
+)"));
+    TestSDKHelper* helper = TestSDKHelper::Running();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->inits, 1);
+    const auto area2 = nlohmann::json::array({"area_up", "area_number", 2});
+    EXPECT_EQ(std::count(helper->logs.begin(), helper->logs.end(), area2), 1);
+    EXPECT_EQ(std::count_if(helper->logs.begin(), helper->logs.end(),
+                            [](const nlohmann::json& entry) { return entry[0] == "area_up"; }),
+              1);
+    EXPECT_NE(std::find(helper->labels.begin(), helper->labels.end(), std::pair<std::string, std::string>{"Unlock_Tile", "2"}),
+              helper->labels.end());
+}
+
+// Revenue below a cent waits in the preferences; closing the game keeps it.
+TEST_F(StartupFixture, CachedAdvertRevenueSurvivesAQuitAndRestart) {
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
+    ASSERT_NE(Mossvale::Mossvale::EventSDKController, nullptr);
+    Mossvale::Mossvale::EventSDKController->AppFlyerAds(0.006f, "USD");
+    backend->Inject(Engine::QuitEvent{});
+    Frames(1);
+    Quit();
+    Boot();
+    Frames(1);
+    EXPECT_FLOAT_EQ(app->Prefs().GetFloat(Mossvale::EventSDKController::CacheRevenueKey, -1), 0.006f);
+}
+
+struct SetProperties final : Mossvale::ITrackingHook {
+    std::vector<nlohmann::ordered_json>* sets;
+    explicit SetProperties(std::vector<nlohmann::ordered_json>& record) : sets(&record) {}
+    void UserSet(const nlohmann::ordered_json& properties) override { sets->push_back(properties); }
+};
+
+class EndOfPlayTest : public SeededIslandFixture {};
+
+// Leaving the game reports the player's standing as it is in the save.
+TEST_F(EndOfPlayTest, EndOfPlayReportsTheSavedStanding) {
+    SeedSave();
+    {
+        TovFramework::SettingComponent store(std::make_unique<Mossvale::TovSettingHelper>(root / "save"));
+        store.Load();
+        Mossvale::UserInfo::Init(store);
+        auto& user = Mossvale::UserInfo::CurUser();
+        user.Gold = 1234;
+        user.Diamond = 56;
+        user.Level = 7;
+        Mossvale::UserInfo::SaveUser();
+        store.Save();
+        Mossvale::UserInfo::Init(Nothing());
+    }
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
+    std::vector<nlohmann::ordered_json> sets;
+    Mossvale::EventSDKController::Layers layers;
+    layers.hook = std::make_unique<SetProperties>(sets);
+    Mossvale::Mossvale::EventSDKController->SetLayers(std::move(layers));
+    Game::OnApplicationPause(true);
+    ASSERT_EQ(sets.size(), 1u);
+    const nlohmann::ordered_json expected = {
+        {"last_login_time", "2026-01-01"}, {"current_diamond", 56},    {"current_coin", 1234},
+        {"current_level", 7},              {"current_animal_num", 0}, {"current_palace_num", 0},
+        {"current_tile_num", 1},           {"current_version", "0.1.0"}};
+    EXPECT_EQ(sets[0], expected) << sets[0].dump();
+    Game::OnApplicationPause(false);
+}
+
+}  // namespace
