@@ -40,16 +40,21 @@ public:
     void Init() override {
         ++inits;
         DesktopSDKHelper::Init();
-        if (loginDuringInit) Login();
+        if (loginDuringInit) LoginSilent();
     }
-    void Login() override {
+    void Login() override { Answer(); }
+    // The silent check answers as a sign-in on request does.
+    void LoginSilent() override { Answer(); }
+    void Event(const std::string& id) override { events.push_back(id); }
+    void EventLabel(const std::string& id, const std::string& label) override { labels.emplace_back(id, label); }
+    void EventLog(const TovFramework::EventLogArgs& args) override { logs.push_back(args); }
+
+private:
+    void Answer() {
         if (loginSucceeds) {
             Gateway()->LoginSuc(token);
         } else {
             Gateway()->LoginFail(failure);
         }
     }
-    void Event(const std::string& id) override { events.push_back(id); }
-    void EventLabel(const std::string& id, const std::string& label) override { labels.emplace_back(id, label); }
-    void EventLog(const TovFramework::EventLogArgs& args) override { logs.push_back(args); }
 };

@@ -3,7 +3,10 @@
 // revenue across a quit, and the end-of-play report from a known save.
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,9 +17,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/player/GameManager.h"
 #include "services/EventSDKController.h"
+#include "services/IIAPController.h"
+#include "tov/core/EventPool.h"
 #include "tov/core/Game.h"
 #include "tov/platform/DesktopSDKHelper.h"
+#include "tov/platform/LoginEventArgs.h"
 #include "tov/platform/SDKComponent.h"
 #include "frame/startup/Mossvale.h"
 
@@ -42,6 +49,57 @@ TEST_F(StartupFixture, TheShippedSceneStartsTheDesktopHelperAndLetsStartUpGoOn) 
     EXPECT_FALSE(Game::SDK->Logined());
     EXPECT_TRUE(Script("wait-until procedure == ProcedurePreload within 2"));
     EXPECT_EQ(LogLines(root / "save", "could not be made"), 0);
+}
+
+// As shipped, a computer has no store, no adverts and no sign-in: requests
+// through the gateway wait for ever, and sign-in answers with a failure.
+TEST_F(StartupFixture, TheShippedDesktopHelperNeverAnswersAPurchaseOrAnAdvertAndRefusesSignIn) {
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
+    std::vector<std::pair<bool, std::string>> logins;
+    const auto subscription = Game::Event->Subscribe<TovFramework::LoginEventArgs>(
+        [&](const void*, TovFramework::LoginEventArgs& args) { logins.emplace_back(args.Suc, args.Info); });
+    int answers = 0;
+    EXPECT_FALSE(Game::SDK->AdsReady("rewarded", TovFramework::AdsType::RewardAds));
+    Game::SDK->ShowAds("rewarded", TovFramework::AdsType::RewardAds, [&](const std::string&, bool) { ++answers; }, 1);
+    Game::SDK->BuyProduct("quill.60.diamonds", [&](const std::string&, bool) { ++answers; });
+    EXPECT_TRUE(Script("wait 10"));
+    EXPECT_EQ(answers, 0);
+    Game::SDK->Login();
+    Frames(2);
+    EXPECT_EQ(logins, (std::vector<std::pair<bool, std::string>>{{false, TovFramework::DesktopSDKHelper::LoginUnavailable}}));
+    EXPECT_FALSE(Game::SDK->Logined());
+    Game::Event->Unsubscribe(TovFramework::LoginEventArgs::EventId, subscription);
+}
+
+// A store controller that is also the store's catalogue.
+struct CatalogueStore final : TovFramework::IStoreController, Mossvale::IIAPController {
+    void Init() override {}
+    void BuyProductID(const std::string&, TovFramework::PurchaseCallback) override {}
+    std::optional<Mossvale::StoreProduct> GetProduct(const std::string& id) const override {
+        if (id != "quill.60.diamonds") return std::nullopt;
+        Mossvale::StoreProduct product;
+        product.availableToPurchase = true;
+        product.localizedPriceString = "$0.99";
+        return product;
+    }
+};
+
+// The store controller a helper makes during the preload reaches the wallet
+// through the hooks the game set when it started.
+TEST_F(StartupFixture, TheStoreControllerAHelperMakesReachesTheWallet) {
+    Boot();
+    Frames(1);
+    auto hooks = Gateway().ControllerHooks();
+    ASSERT_TRUE(hooks.storeControllerMade);
+    hooks.makeStoreController = [] { return std::make_unique<CatalogueStore>(); };
+    Gateway().SetControllerHooks(std::move(hooks));
+    ASSERT_NE(Mossvale::Mossvale::GameManager, nullptr);
+    EXPECT_EQ(Mossvale::Mossvale::GameManager->GetProductPrices("quill.60.diamonds"), "");
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
+    EXPECT_EQ(Mossvale::Mossvale::GameManager->GetProductPrices("quill.60.diamonds"), "$0.99");
 }
 
 // A screen with a notch keeps a rectangle clear of it; without one nothing moves.

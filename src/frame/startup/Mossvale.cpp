@@ -15,11 +15,13 @@
 #include "progression/orders/OrderManager.h"
 #include "progression/TaskManager.h"
 #include "services/EventSDKController.h"
+#include "services/IIAPController.h"
 #include "services/NetworkManager.h"
 #include "store/LuckyManager.h"
 #include "store/ShopManager.h"
 #include "store/SugerManager.h"
 #include "tov/core/ComponentRegistry.h"
+#include "tov/platform/SDKComponent.h"
 #include "frame/startup/Mossvale.h"
 
 namespace Mossvale {
@@ -32,6 +34,7 @@ Mossvale::~Mossvale() { ClearAll(); }
 void Mossvale::Start() {
     InitComponent();
     StartAnalytics();
+    LinkPlatform();
 }
 
 void Mossvale::InitComponent() {
@@ -68,6 +71,26 @@ void Mossvale::StartAnalytics() {
     if (status != "Available") {
         Engine::Log::Info("Analytics dependency status '" + status + "': analytics and crash reporting stay off.");
     }
+}
+
+// What the platform helper makes for the game comes back through the
+// gateway's hooks, set before the preload starts the helper: the store
+// controller, which is also the store's catalogue, goes to the wallet. The
+// advert and store controllers themselves are made by the game's store and
+// advert layers; without them no advert is ready and no purchase answers.
+void Mossvale::LinkPlatform() {
+    auto* gateway = registry.Get<TovFramework::SDKComponent>();
+    if (!gateway) return;
+    TovFramework::SDKControllerHooks hooks = gateway->ControllerHooks();
+    hooks.storeControllerMade = [](TovFramework::IStoreController& store) {
+        auto* catalogue = dynamic_cast<IIAPController*>(&store);
+        if (!catalogue) {
+            Engine::Log::Warning("The platform's store controller has no product catalogue; the wallet sees no products.");
+            return;
+        }
+        if (GameManager) GameManager->SetIAPController(catalogue);
+    };
+    gateway->SetControllerHooks(std::move(hooks));
 }
 
 void Mossvale::ClearAll() {

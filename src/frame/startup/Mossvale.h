@@ -1,6 +1,8 @@
 // The game's entry object: the 18 game managers as static properties, filled
 // from the first scene's components when the "Mossvale" object starts, and
-// the run's analytics facade, which it starts then and owns. The only
+// the run's analytics facade, which it starts then and owns. It also sets the
+// platform gateway's hooks through which a helper hands the game its store
+// controller. The only
 // registry of the game's managers; a manager that is not there leaves its
 // property empty.
 //
@@ -68,6 +70,7 @@ protected:
 private:
     void InitComponent();
     void StartAnalytics();
+    void LinkPlatform();
     static void ClearAll();
 
     Engine::Application& app;
