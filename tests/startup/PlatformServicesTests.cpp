@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/player/GameManager.h"
+#include "frame/player/UserInfo.h"
 #include "services/EventSDKController.h"
 #include "services/IIAPController.h"
 #include "tov/core/EventPool.h"
@@ -153,6 +154,50 @@ expect text GameManagers/WCanvas/WitchPanel/LevelText == 2
               1);
     EXPECT_NE(std::find(helper->labels.begin(), helper->labels.end(), std::pair<std::string, std::string>{"Unlock_Tile", "2"}),
               helper->labels.end());
+}
+
+struct NamedEvents final : Mossvale::IAnalyticsService {
+    std::vector<std::string>* names;
+    explicit NamedEvents(std::vector<std::string>& record) : names(&record) {}
+    void LogEvent(const std::string& name) override { names->push_back(name); }
+};
+
+struct TrackedEvents final : Mossvale::ITrackingHook {
+    std::vector<std::pair<std::string, nlohmann::ordered_json>>* tracked;
+    explicit TrackedEvents(std::vector<std::pair<std::string, nlohmann::ordered_json>>& record) : tracked(&record) {}
+    void Track(const std::string& event, const nlohmann::ordered_json& properties) override {
+        tracked->emplace_back(event, properties);
+    }
+};
+
+// After the preload the wallet and the save store's freed-animal count
+// report to the run's one facade.
+TEST_F(StartupFixture, TheWalletAndTheSaveStoreReportToTheRunsFacade) {
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
+    auto* facade = Mossvale::Mossvale::EventSDKController;
+    ASSERT_NE(facade, nullptr);
+    std::vector<std::string> names;
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> tracked;
+    Mossvale::EventSDKController::Layers layers;
+    layers.analytics = std::make_unique<NamedEvents>(names);
+    layers.hook = std::make_unique<TrackedEvents>(tracked);
+    facade->SetLayers(std::move(layers));
+
+    Mossvale::Mossvale::GameManager->AddReward(1, 25, {}, false, false, 2);
+    const int gold = Mossvale::UserInfo::CurUser().Gold;
+    ASSERT_EQ(Mossvale::UserInfo::CurMapInfo().UnlockAnim, 0);
+    Mossvale::UserInfo::AddAnimNum(1);
+    Mossvale::UserInfo::AddAnimNum(2);
+
+    EXPECT_EQ(names, std::vector<std::string>{"c_animal2"});
+    const std::vector<std::pair<std::string, nlohmann::ordered_json>> expected = {
+        {"Gold_Get", {{"posid", 2}, {"num", 25}, {"have", gold}}},
+        {"unlock_animal", {{"id", 1}}},
+        {"unlock_animal", {{"id", 2}}},
+    };
+    EXPECT_EQ(tracked, expected);
 }
 
 // Revenue below a cent waits in the preferences; closing the game keeps it.
