@@ -31,6 +31,8 @@ public:
     virtual void NoShowMainTask() {}
     // Lets the held-back task forms show again (a dialogue has ended).
     virtual void SetCanShowMainTask(bool value) { (void)value; }
+    // Lets the held-back task forms show again once a form or a palace's unlock is done.
+    virtual void NewTaskDone() {}
 };
 
 }  // namespace Mossvale

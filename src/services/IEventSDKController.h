@@ -66,7 +66,7 @@ public:
     virtual void GoldGet(int source, int amount) { (void)source, (void)amount; }
     virtual void GoldConsume(int source, int amount) { (void)source, (void)amount; }
     virtual void DiamondGet(int source, int amount) { (void)source, (void)amount; }
-    // Diamonds spent, by what they were spent on (6 a speed-up).
+    // Diamonds spent, by what they were spent on (6 a speed-up, 9 a special land).
     virtual void DiamondConsume(int kind, int amount) { (void)kind, (void)amount; }
     virtual void CandyConsume(int pos, int num) { (void)pos, (void)num; }
     virtual void GingerConsume(int pos, int num) { (void)pos, (void)num; }

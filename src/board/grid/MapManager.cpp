@@ -11,7 +11,9 @@
 #include "board/grid/IBundleMover.h"
 #include "board/panels/IWuiManager.h"
 #include "board/grid/InputManager.h"
+#include "board/pieces/BoxExploreEntity.h"
 #include "board/pieces/KeyBoxEntity.h"
+#include "board/pieces/PalaceBoxEntity.h"
 #include "board/pieces/MoneyBoxEntity.h"
 #include "board/pieces/PieceRules.h"
 #include "board/pieces/PlantBoxEntity.h"
@@ -63,6 +65,8 @@ BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
         case BoxType::Resource: return root.AddComponent<ResBoxEntity>();
         case BoxType::Building: return root.AddComponent<BuildBoxEntity>();
         case BoxType::Plant: return root.AddComponent<PlantBoxEntity>();
+        case BoxType::Palace: return root.AddComponent<PalaceBoxEntity>();
+        case BoxType::Explore: return root.AddComponent<BoxExploreEntity>();
         default: return root.AddComponent<BoxEntity>();
     }
 }
@@ -80,7 +84,8 @@ int LandState(int index, int openLimit, int unlockLand) {
 
 }  // namespace
 
-MapManager::MapManager() : MapGrid(MaxRow, MaxCol, InitX, InitY) {}
+MapManager::MapManager()
+    : MapGrid(MaxRow, MaxCol, InitX, InitY), baseAnalytics(std::make_unique<IEventSDKController>()) {}
 
 // The witch may outlive the board when a run shuts down; she then stops reaching it.
 MapManager::~MapManager() {
@@ -258,6 +263,8 @@ INetworkManager& MapManager::Network() {
     if (auto* registered = Mossvale::Mossvale::NetworkManager) return *registered;
     return baseNetwork;
 }
+
+IEventSDKController& MapManager::Analytics() { return links.analytics ? *links.analytics : *baseAnalytics; }
 
 IOrderManager& MapManager::Orders() {
     if (links.orderManager) return *links.orderManager;

@@ -171,6 +171,9 @@ public:
     IOrderManager& Orders();
     PieceProgress& Progress();
     const TovFramework::DataTable<DRWitch>* WitchTable() const;
+    IEventSDKController& Analytics();
+    // The board's drag and drop, when there is one (a palace watches what is dragged).
+    InputManager* Input() const { return links.inputManager; }
 
     // What the pointing arrows reach through the board.
     void CameraMoveTo(Engine::Vec3 pos, float seconds) override;
@@ -253,6 +256,10 @@ public:
     void TouClouds();
     // Brings in a special land's pieces, clouded, once enough areas are open.
     void ShowLockLand();
+    // Buys special land `index` (0 the tile type 90, 1 the 91): its bit
+    // joins the bought lands, every piece of the land is freed, reachable or
+    // not, the map and the board are written in one flush, and its clouds lift.
+    void UnlockLand(int index);
     void SetCloudEntity(CloudEntity& cloud);
     std::string RandomCloud();
 
@@ -346,6 +353,7 @@ private:
     IBadgeManager baseBadges;
     ISoundExtension baseSound;
     INetworkManager baseNetwork;
+    std::unique_ptr<IEventSDKController> baseAnalytics;
     IOrderManager baseOrders;
     NoPieceProgress baseProgress;
 };

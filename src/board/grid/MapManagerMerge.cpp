@@ -1,6 +1,7 @@
 // The merge of a dropped piece with a connected group of equal pieces: the
 // counts for ordinary players and subscribers, and the two-step sequence.
 #include <algorithm>
+#include <optional>
 
 #include "board/grid/InputManager.h"
 #include "board/grid/MapManager.h"
@@ -12,6 +13,7 @@
 #include "frame/kits/ISoundExtension.h"
 #include "frame/kits/SoundID.h"
 #include "frame/player/GameManager.h"
+#include "frame/player/SaveBatch.h"
 #include "frame/player/RewardType.h"
 #include "progression/BadgeType.h"
 #include "progression/DayTaskType.h"
@@ -44,6 +46,12 @@ Engine::Routine MapManager::MergeSame(std::vector<MapTile*> mapTiles, BoxEntity*
     IBadgeManager& badges = links.badgeManager ? *links.badgeManager : baseBadges;
     ISugerManager& candy = links.sugerManager ? *links.sugerManager : baseCandy;
     ISoundExtension& sound = links.sound ? *links.sound : baseSound;
+
+    // The first step reaches the disk in one write: a palace built by the
+    // merge writes its list and the board, and the left-overs made after it
+    // must be in that same write.
+    std::optional<SaveBatch> together;
+    together.emplace();
 
     // The merged pieces leave the board's data and tiles at once; until the
     // second step they are only pictures flying to the target.
@@ -102,6 +110,7 @@ Engine::Routine MapManager::MergeSame(std::vector<MapTile*> mapTiles, BoxEntity*
 
     for (BoxEntity* piece : curBoxs) piece->MoveToTile(*target, false);
     SaveBoxInfo();
+    together.reset();
     std::vector<int> curIds;
     for (BoxEntity* piece : curBoxs) curIds.push_back(piece->Id());
 

@@ -1,6 +1,7 @@
 // The world panels the board, its pieces and the witch ask for. The base
 // shows no panel and hands none over, so owners simply go without one.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,10 +14,12 @@ class ArrowPanel;
 class BoxEntity;
 class CountPanel;
 class InfoPanel;
+class PalaceBoxEntity;
 class ProgressPanel;
 class PlantBoxEntity;
 class ResBoxEntity;
 class BuildBoxEntity;
+class TimePanel;
 class TipPanel;
 class WitchEntity;
 
@@ -64,6 +67,13 @@ public:
     // animal; handed to it through SetAnimalPanel.
     virtual void ShowAnimalPanel(AnimalBoxEntity& entity, const std::string& text) { (void)entity, (void)text; }
     virtual void HideAnimalPanel(AnimalPanel& panel) { (void)panel; }
+    // A new star panel over a palace, handed to it through SetStarPanel; the palace keeps it.
+    virtual void ShowStarPanel(PalaceBoxEntity& entity) { (void)entity; }
+    // The time-left panel (an action panel) counting down from `time`;
+    // `action` gets it first, to place it and take it.
+    virtual void ShowTimePanel(BoxEntity& box, std::function<void(TimePanel&)> action, int time) {
+        (void)box, (void)action, (void)time;
+    }
 };
 
 }  // namespace Mossvale

@@ -13,6 +13,8 @@
 #include "board/panels/PlantPanel.h"
 #include "board/panels/ProgressPanel.h"
 #include "board/panels/RemovePanel.h"
+#include "board/panels/StarPanel.h"
+#include "board/panels/TimePanel.h"
 #include "board/panels/TipPanel.h"
 #include "board/witch/WitchEntity.h"
 #include "board/witch/WitchPanel.h"
@@ -140,6 +142,8 @@ T* WuiManager::TakeOrMake(PanelPool<T>& pool, const Engine::ObjectTemplate& made
 // The working pieces' panels are made in WuiManagerWork.cpp.
 template CutPanel* WuiManager::Make<CutPanel>(const Engine::ObjectTemplate&);
 template PlantPanel* WuiManager::Make<PlantPanel>(const Engine::ObjectTemplate&);
+template StarPanel* WuiManager::Make<StarPanel>(const Engine::ObjectTemplate&);
+template TimePanel* WuiManager::Make<TimePanel>(const Engine::ObjectTemplate&);
 template ProgressPanel* WuiManager::TakeOrMake<ProgressPanel>(PanelPool<ProgressPanel>&, const Engine::ObjectTemplate&);
 template TipPanel* WuiManager::TakeOrMake<TipPanel>(PanelPool<TipPanel>&, const Engine::ObjectTemplate&);
 

@@ -72,6 +72,8 @@ public:
     void ShowWitchPanel(WitchEntity& witch) override;
     void ShowAnimalPanel(AnimalBoxEntity& entity, const std::string& text) override;
     void HideAnimalPanel(AnimalPanel& panel) override;
+    void ShowStarPanel(PalaceBoxEntity& entity) override;
+    void ShowTimePanel(BoxEntity& box, std::function<void(TimePanel&)> action, int time) override;
 
     // What is shown, for the parts of the game that look.
     BaseCutPanel* CurShowCut() const { return curShowCut; }
@@ -79,6 +81,7 @@ public:
     RemovePanel* GetRemovePanel() const { return removePanel; }
     CutPanel* GetCutPanel() const { return cutPanel; }
     PlantPanel* GetPlantPanel() const { return plantPanel; }
+    TimePanel* GetTimePanel() const { return timePanel; }
     std::size_t FreeProgressPanels() const { return progressPanels.Size(); }
     std::size_t FreeTipPanels() const { return tipPanels.Size(); }
     const std::map<int, LocationPanel*>& AnimalLocations() const { return animalLocations; }
@@ -115,6 +118,7 @@ private:
     void SetUpRemove(BoxEntity& box);
     void SetUpCut(ResBoxEntity& box);
     void SetUpPlant(PlantBoxEntity& box, int time);
+    void SetUpTime(BoxEntity& box, const std::function<void(TimePanel&)>& action, int time);
     void MakeMarkers(const Engine::ObjectTemplate& made, int next);
     MapManager* Board() const;
 
@@ -129,11 +133,14 @@ private:
     TemplateSlot tipObject{"TipPanel"};
     TemplateSlot plantObject{"PlantPanel"};
     TemplateSlot animalObject{"AnimalPanel"};
+    TemplateSlot starObject{"StarPanel"};
+    TemplateSlot timeObject{"TimePanel"};
     BaseCutPanel* curShowCut = nullptr;
     PlantCutPanel* plantCutPanel = nullptr;
     RemovePanel* removePanel = nullptr;
     CutPanel* cutPanel = nullptr;
     PlantPanel* plantPanel = nullptr;
+    TimePanel* timePanel = nullptr;
     PanelPool<CountPanel> countPanels;
     PanelPool<InfoPanel> infoPanels;
     PanelPool<ArrowPanel> arrowPanels;

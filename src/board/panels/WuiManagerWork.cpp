@@ -1,13 +1,16 @@
 // The world panels of the pieces that do timed work: the resource's cut
-// panel and progress bar, the unbuilt building's hint and the plant's
-// regrowth panel.
+// panel and progress bar, the unbuilt building's hint, the plant's
+// regrowth panel, the palace's stars and the explore box's time left.
 #include "board/panels/CutPanel.h"
 #include "board/panels/PlantPanel.h"
 #include "board/panels/ProgressPanel.h"
+#include "board/panels/StarPanel.h"
+#include "board/panels/TimePanel.h"
 #include "board/panels/TipPanel.h"
 #include "board/panels/WuiManager.h"
 #include "board/panels/WuiParts.h"
 #include "board/pieces/BuildBoxEntity.h"
+#include "board/pieces/PalaceBoxEntity.h"
 #include "board/pieces/PlantBoxEntity.h"
 #include "board/pieces/ResBoxEntity.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr Engine::Vec3 CutTop{0, 1, 0};
 constexpr Engine::Vec3 PlantTop{0, 1.5f, 0};
 constexpr float ProgressScale = 0.5f;
+constexpr Engine::Vec3 StarTop{1, -1, 0};
 
 Engine::Vec3 PositionOf(const BoxEntity& box) { return box.GetTransform().Position(); }
 
@@ -124,6 +128,47 @@ void WuiManager::HideTipPanel(TipPanel& panel) {
     if (tipPanels.Holds(panel)) return;
     panel.GetGameObject().SetActive(false);
     tipPanels.Give(panel);
+}
+
+// A palace asks once it has none; one that got a panel meanwhile, or has
+// gone, gets no second one.
+void WuiManager::ShowStarPanel(PalaceBoxEntity& entity) {
+    WithTemplate(starObject, [this, owner = Engine::WeakRef<PalaceBoxEntity>(&entity)](const Engine::ObjectTemplate& made) {
+        PalaceBoxEntity* palace = WuiParts::Alive(owner);
+        if (!palace || palace->GetStarPanel()) return;
+        StarPanel* panel = Make<StarPanel>(made);
+        if (!panel) return;
+        panel->SetPos(PositionOf(*palace), StarTop);
+        palace->SetStarPanel(*panel);
+    });
+}
+
+void WuiManager::ShowTimePanel(BoxEntity& box, std::function<void(TimePanel&)> action, int time) {
+    HideBaseCut();
+    if (timePanel) {
+        SetUpTime(box, action, time);
+        timePanel->GetGameObject().SetActive(true);
+        return;
+    }
+    WithTemplate(timeObject, [this, owner = Engine::WeakRef<BoxEntity>(&box), action = std::move(action),
+                              time](const Engine::ObjectTemplate& made) {
+        BoxEntity* piece = WuiParts::Alive(owner);
+        if (!piece) return;
+        HideBaseCut();
+        if (!timePanel) timePanel = Make<TimePanel>(made);
+        if (!timePanel) return;
+        const int left = piece->GetCountDown() ? piece->GetCountDown()->LeftTime() : time;
+        SetUpTime(*piece, action, left);
+        timePanel->GetGameObject().SetActive(true);
+    });
+}
+
+void WuiManager::SetUpTime(BoxEntity& box, const std::function<void(TimePanel&)>& action, int time) {
+    TimePanel& panel = *timePanel;
+    curShowCut = &panel;
+    panel.Box = &box;
+    if (action) action(panel);
+    panel.Show(time);
 }
 
 }  // namespace Mossvale

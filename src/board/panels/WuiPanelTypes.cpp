@@ -10,6 +10,8 @@
 #include "board/panels/PlantPanel.h"
 #include "board/panels/ProgressPanel.h"
 #include "board/panels/RemovePanel.h"
+#include "board/panels/StarPanel.h"
+#include "board/panels/TimePanel.h"
 #include "board/panels/TipPanel.h"
 #include "board/witch/WitchPanel.h"
 #include "engine/core/TypeRegistry.h"
@@ -29,6 +31,8 @@ void WuiPanelTypes::Register(Engine::TypeRegistry& types) {
     types.Register<LocationPanel>("LocationPanel");
     types.Register<WitchPanel>("WitchPanel");
     types.Register<AnimalPanel>("AnimalPanel");
+    types.Register<StarPanel>("StarPanel");
+    types.Register<TimePanel>("TimePanel");
 }
 
 }  // namespace Mossvale
