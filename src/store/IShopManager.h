@@ -1,14 +1,13 @@
 // What the forms outside the shop ask of it: the island's reward bundles,
 // into which granted board items go, and whether the free energy waits.
-//
-// Until the bundles are built the base keeps a granted item in the island's
-// waiting bundle record (written at once, so nothing granted is lost) and
-// shows nothing; no free energy waits.
+// `ShopManager` is the one that serves them; the base stands in only where
+// no shop is registered, and grants nothing.
 #pragma once
 #include <string>
 
+#include "board/bundles/ShopBoxType.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "store/ShopBoxType.h"
 
 namespace Mossvale {
 
@@ -17,8 +16,11 @@ public:
     virtual ~IShopManager() = default;
 
     // Adds a board item to the island's open bundle, or to a new one at the
-    // island camera; its icon `sprite` would fly in from `position`.
-    virtual void MoveToBox(int id, const std::string& sprite, Engine::Vec3 position, ShopBoxType type);
+    // island camera; its icon `sprite` flies in from `position`.
+    virtual void MoveToBox(int id, const std::string& sprite, Engine::Vec3 position, ShopBoxType type) {
+        (void)sprite, (void)position, (void)type;
+        Engine::Log::Error("No shop to take piece " + std::to_string(id) + " into a bundle; it is not granted.");
+    }
     // A granting form closes: the open bundle goes to the island.
     virtual void MoveBox() {}
     // The shop's free energy is ready to be taken.

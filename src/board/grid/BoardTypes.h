@@ -1,5 +1,6 @@
 // The board's component types that scene templates name: the touch
-// controller on the island camera and the bobbing of effect parts.
+// controller on the island camera, the moving and dressing scripts of
+// effect parts, and the board's forms (palaces, lands, bundles, animals).
 #pragma once
 
 namespace Engine {

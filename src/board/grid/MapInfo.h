@@ -7,6 +7,7 @@
 
 #include "board/grid/RewardBoxInfo.h"
 #include "tov/data/RecordJson.h"
+#include "tov/data/RecordList.h"
 
 namespace Mossvale {
 
@@ -18,7 +19,8 @@ struct MapInfo {
     float CameraX = 0;
     float CameraY = 0;
     std::vector<std::int32_t> UnlockBuild;
-    std::vector<RewardBoxInfo> RewardBoxs;
+    // Shared records: a bundle on the map holds its own, which stays put as others come and go.
+    TovFramework::RecordList<RewardBoxInfo> RewardBoxs;
 
     bool operator==(const MapInfo&) const = default;
     static constexpr auto Fields() {

@@ -5,6 +5,7 @@
 #include "board/grid/DropManager.h"
 #include "board/grid/IslandView.h"
 #include "board/grid/MapManager.h"
+#include "engine/core/Log.h"
 #include "frame/tables/GameConstant.h"
 #include "frame/player/GameManager.h"
 #include "frame/player/UserInfo.h"
@@ -105,6 +106,26 @@ void MapManager::ShowLockLand() {
     }
     if (!islandView) return;
     for (CloudEntity* cloud : islandView->CloudsOf(land)) cloud->Purple();
+}
+
+void MapManager::UnlockLand(int index) {
+    if (index < 0 || index >= static_cast<int>(GameConstant::specialLockTile.size())) {
+        Engine::Log::Error("Special land " + std::to_string(index) + " does not exist; nothing is bought.");
+        return;
+    }
+    const int land = GameConstant::specialLockTile[static_cast<size_t>(index)];
+    // The freed pieces are written with the map: after a restart the land
+    // shows no clouds, so a piece still saved as clouded could never be reached.
+    SaveWithBoard([&] {
+        // An or, not a sum: buying a land twice can never set the other land's bit.
+        UserInfo::CurMapInfo().UnlockLand |= 2 << index;
+        UserInfo::SaveMap(true);
+        for (const BoxAttr& attr : mapLevels[land]) {
+            MapTile* tile = TileByRC(attr.Row, attr.Col);
+            if (BoxEntity* piece = tile ? tile->Box : nullptr) piece->NewUnlcok();
+        }
+    });
+    HideCloud(land);
 }
 
 void MapManager::SetCloudEntity(CloudEntity& cloud) {

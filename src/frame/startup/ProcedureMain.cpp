@@ -8,6 +8,7 @@
 #include "frame/startup/PrecedureChangeScene.h"
 #include "frame/kits/UGuiForm.h"
 #include "frame/kits/UIExtension.h"
+#include "store/ShopManager.h"
 #include "tov/core/Game.h"
 #include "tov/core/ProcedureManager.h"
 #include "tov/platform/LoginBackEventArgs.h"
@@ -38,10 +39,10 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
     }
     // Back from a side mode: the world panels draw through the island's camera again.
     if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
-    if (input) {
-        input->ResetCameraPos();
-        input->SetCanTouch(true);
-    }
+    if (input) input->ResetCameraPos();
+    // The bundle a side mode handed over shows once the island is back.
+    if (ShopManager* shop = Mossvale::ShopManager) shop->BackToMain();
+    if (input) input->SetCanTouch(true);
 }
 
 void ProcedureMain::OnUpdate(TovFramework::ProcedureManager& procedures, float, float) {
