@@ -5,6 +5,7 @@
 #include "board/panels/WuiPanelTypes.h"
 #include "frame/player/TovSettingHelper.h"
 #include "frame/tables/DRBox.h"
+#include "frame/tables/DRCastle.h"
 #include "frame/tables/DREntity.h"
 #include "frame/tables/GameConstant.h"
 #include "engine/core/ObjectTemplate.h"
@@ -48,8 +49,8 @@ KindsFixture::KindsFixture() : KitFixture(true) {
     Mossvale::WuiPanelTypes::Register(app->Types());
 
     Table<Mossvale::DREntity>(
-        "\t1\t\tBox\n\t7\t\tSealCage\n\t9\t\tAperture\n\t13\t\tEffectUp\n\t14\t\tEffectMagic\n\t16\t\tEffectTrail\n"
-        "\t18\t\tEffectMaxKey\n\t19\t\tEffectGather\n");
+        "\t1\t\tBox\n\t6\t\tShopBox\n\t7\t\tSealCage\n\t9\t\tAperture\n\t13\t\tEffectUp\n\t14\t\tEffectMagic\n"
+        "\t15\t\tEffectUpgrade\n\t16\t\tEffectTrail\n\t18\t\tEffectMaxKey\n\t19\t\tEffectGather\n");
     auto* boxes = tables->CreateDataTable<Mossvale::DRBox>();
     auto text = Engine::Files::ReadAll(Shipped("DataTables/Box.txt"));
     EXPECT_TRUE(text);
@@ -57,7 +58,11 @@ KindsFixture::KindsFixture() : KitFixture(true) {
     auto shippedOutlines = Mossvale::BoxColliderInfo::Load(Shipped("Level/BoxCollider.asset.json"));
     EXPECT_TRUE(shippedOutlines);
     if (shippedOutlines) outlines = *shippedOutlines;
-    for (const char* group : {"Box", "Effect", "SealCage"}) entities->AddEntityGroup(group);
+    auto* castles = tables->CreateDataTable<Mossvale::DRCastle>();
+    auto castleText = Engine::Files::ReadAll(Shipped("DataTables/Castle.txt"));
+    EXPECT_TRUE(castleText);
+    EXPECT_EQ(TovFramework::DataTableFile::Read(*castles, "Castle", castleText ? *castleText : "", false), std::nullopt);
+    for (const char* group : {"Box", "Effect", "SealCage", "Drop"}) entities->AddEntityGroup(group);
 
     for (int i = 0; i <= 35; ++i) layout.Witchs.push_back({float(i), 1, -1.1f});
     layout.Levels.assign(71 * 30, Mossvale::LevelAttr{});
@@ -103,6 +108,7 @@ void KindsFixture::Build(Mossvale::CountManager* counts) {
     board = std::make_unique<Mossvale::MapManager>();
     Mossvale::MapManager::Links links;
     links.boxTable = tables->GetDataTable<Mossvale::DRBox>();
+    links.castleTable = tables->GetDataTable<Mossvale::DRCastle>();
     links.entity = entities;
     links.guideManager = &guide;
     links.ui = &forms;

@@ -48,7 +48,8 @@ TEST_F(ShippedFormTest, EveryFormTheKitsOpenHasARowAndATemplateWithARegisteredFo
     for (const UIFormId id :
          {UIFormId::TipForm, UIFormId::ArrowTipForm, UIFormId::TipMergeForm, UIFormId::ExploreDropForm,
           UIFormId::AnimalForm, UIFormId::OrderForm, UIFormId::TalkForm, UIFormId::GoldEffectForm,
-          UIFormId::ExploreChoiceForm, UIFormId::ExploreForm, UIFormId::LevelEventForm}) {
+          UIFormId::ExploreChoiceForm, UIFormId::ExploreForm, UIFormId::LevelEventForm, UIFormId::PlaceForm,
+          UIFormId::PlaceLockForm, UIFormId::PlaceStarForm, UIFormId::LandForm, UIFormId::ShopBoxForm}) {
         const auto* row = tables->GetDataTable<DRUIForm>()->GetDataRow(static_cast<int>(id));
         ASSERT_NE(row, nullptr) << static_cast<int>(id);
         const auto file = app->Assets().Resolve(TovFramework::AssetUtility::GetUIFormAsset(row->AssetName()));

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "activity/ActivityManager.h"
+#include "board/bundles/ShopBoxEntity.h"
 #include "board/grid/MapGrid.h"
 #include "explore/ExploreManager.h"
 #include "frame/startup/ProcedureActivity.h"
@@ -15,6 +16,7 @@
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserInfo.h"
 #include "progression/IGuideManager.h"
+#include "store/ShopManager.h"
 #include "startup/SeededIslandFixture.h"
 #include "tov/ui/SceneManager.h"
 #include "tov/platform/SettingComponent.h"
@@ -79,6 +81,13 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().UnlockArea, 1);
     EXPECT_NE(explore->Input().InputCamera(), nullptr);
     EXPECT_TRUE(Script("expect form-open 100 == false"));  // the island's screen stays home
+    // Rewards handed over on a side map wait in one bundle for the island.
+    Mossvale::ShopManager& shop = *Mossvale::Mossvale::ShopManager;
+    shop.AddBox(1301);
+    shop.AddBox(1302);
+    Frames(2);
+    EXPECT_TRUE(shop.MapBoxes().empty());
+    ASSERT_EQ(Mossvale::UserInfo::CurMapInfo().RewardBoxs.size(), 1u);
 
     TovFramework::Game::Procedure->GetProcedure<Mossvale::ProcedureExplore>()->GoMain();
     ASSERT_TRUE(Script("wait-until procedure == PrecedureChangeScene within 0.1\n"
@@ -90,6 +99,8 @@ TEST_F(SceneChange, ExploreUnderTheCloudsAndBackWithTheBoardIntact) {
     EXPECT_TRUE(Script(BoardIntact));
     EXPECT_TRUE(Script("wait-until form-open 104 == false within 2\nexpect object-exists \"Main/Main Camera\"\n"
                        "expect form-open 100"));
+    ASSERT_EQ(shop.MapBoxes().size(), 1u) << "home again, the bundle shows";
+    EXPECT_EQ(shop.MapBoxes().front()->Ids(), (std::vector<int>{1301, 1302}));
 }
 
 // A pause on a side map writes the board but never the side map's camera

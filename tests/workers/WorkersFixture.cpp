@@ -11,11 +11,11 @@
 namespace WorkersTest {
 
 WorkersFixture::WorkersFixture() {
-    // The kinds' rows again, with the cutting sparkle and the plant's glow.
+    // The kinds' rows again, with the cutting sparkle, the plant's glow and the palace's effects.
     auto* rows = tables->GetDataTable<Mossvale::DREntity>();
     const char* all =
-        "\t1\t\tBox\n\t9\t\tAperture\n\t11\t\tEffectMine\n\t12\t\tEffectMaxPlant\n\t14\t\tEffectMagic\n"
-        "\t16\t\tEffectTrail\n\t18\t\tEffectMaxKey\n\t19\t\tEffectGather\n";
+        "\t1\t\tBox\n\t9\t\tAperture\n\t11\t\tEffectMine\n\t12\t\tEffectMaxPlant\n\t13\t\tEffectUp\n"
+        "\t14\t\tEffectMagic\n\t15\t\tEffectUpgrade\n\t16\t\tEffectTrail\n\t18\t\tEffectMaxKey\n\t19\t\tEffectGather\n";
     EXPECT_EQ(TovFramework::DataTableManager::ParseDataTable(*rows, "test", all, false), std::nullopt);
     dynamic_cast<Engine::ManualWallClock&>(app->Clock()).Set(StartMs);
     app->Types().Register<Mossvale::ProgreeView>("ProgreeView");

@@ -61,7 +61,8 @@ class WuiFixture : public KitFixture {
 protected:
     WuiFixture() {
         const auto shipped = Engine::AssetPaths().DataRoot() / "GameMain" / "Prefabs";
-        for (const char* name : {"CountPanel", "InfoPanel", "PlantCutPanel", "ArrowPanel", "LocationPanel", "WitchPanel"}) {
+        for (const char* name : {"CountPanel", "InfoPanel", "PlantCutPanel", "ArrowPanel", "LocationPanel", "WitchPanel",
+                                 "StarPanel", "TimePanel"}) {
             const std::string file = std::string(name) + ".prefab.json";
             std::filesystem::create_directories(root / "data" / "GameMain" / "Prefabs");
             std::filesystem::copy_file(shipped / file, root / "data" / "GameMain" / "Prefabs" / file);
@@ -75,6 +76,7 @@ protected:
         };
         row(1302, 3, "Build_1_2");
         row(1303, 3, "Build_1_3");
+        row(1701, 7, "Palace_1");
         for (int k = 1; k <= 11; ++k) row(k * 1000 + 101, 1, "Animal" + std::to_string(k));
         Table<Mossvale::DRBox>(rows);
         layout.Levels.assign(71 * 30, Mossvale::LevelAttr{1, 0, 0});
