@@ -14,6 +14,7 @@
 #include "frame/kits/AtlasComponent.h"
 #include "frame/kits/CountManager.h"
 #include "frame/tables/DRBox.h"
+#include "frame/tables/DRCastle.h"
 #include "frame/tables/DRLevel.h"
 #include "frame/tables/DRScene.h"
 #include "frame/player/GameManager.h"
@@ -76,6 +77,7 @@ void LinkWallet(Engine::Application& app) {
 void LinkBoard(Engine::Application& app) {
     MapManager::Links links;
     links.boxTable = Game::DataTable ? Game::DataTable->GetDataTable<DRBox>() : nullptr;
+    links.castleTable = Game::DataTable ? Game::DataTable->GetDataTable<DRCastle>() : nullptr;
     links.entity = Game::Entity;
     links.guideManager = Managers::GuideManager;
     links.gameManager = Managers::GameManager;
