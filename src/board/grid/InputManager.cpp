@@ -138,7 +138,10 @@ void InputManager::UpDoneBox(float delay) {
     StopPress();
     curBox->HideMoveBg();
     CancelLoadingHighlight(moveData);
-    if (!isMoved) {
+    // The drag is over once the finger lifts (a palace's upgrade hint goes with it).
+    const bool moved = isMoved;
+    isMoved = false;
+    if (!moved) {
         if (delay < TapSeconds) curBox->Click();
         return;
     }
