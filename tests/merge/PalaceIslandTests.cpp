@@ -123,6 +123,16 @@ TEST_F(PalaceIsland, AFourthTopHouseStaysAndIsWrittenWithThePalace) {
     EXPECT_EQ(Material(), "Box");
 }
 
+TEST_F(PalaceIsland, TopHousesWhosePalaceIsNotOnTheIslandYetDoNotMerge) {
+    constexpr int SecondTopHouse = 2306;  // the second island's palace lies beyond the clouds
+    for (auto [r, c] : {std::pair{16, 6}, std::pair{17, 6}, std::pair{18, 9}}) Put(SecondTopHouse, r, c);
+    ASSERT_NO_FATAL_FAILURE(BootSaved());
+    ASSERT_EQ(Board().GetGrayPalace(2701), nullptr);
+    ASSERT_TRUE(Script("drag " + TileOf(18, 9) + " to " + TileOf(16, 6) + " over 0.6\nwait 1"));
+    EXPECT_EQ(OnBoard(SecondTopHouse), 3) << "nothing is used up for a palace that is not there";
+    EXPECT_EQ(SavedCount(SecondTopHouse), 3);
+}
+
 TEST_F(PalaceIsland, AFinishedHouseOfTheIslandDraggedOverTheBuiltPalaceRaisesItsUpgradeHint) {
     Put(Palace, PalaceRow, PalaceCol, 1);
     Remove(24, 6);

@@ -108,7 +108,7 @@ void InputManager::SetCurTouchPos(Engine::Vec3 pos) {
     ResetSames();
     BoxEntity* under = t->Box;
     if (under && under != curBox && curBox->Data()->CanMerge() && under->Data()->CanMerge() &&
-        under->BoxId() == curBox->BoxId()) {
+        under->BoxId() == curBox->BoxId() && Map()->HasMergeTarget(*curBox->Data())) {
         Map()->GetSameTile(t, curBox->BoxId(), curSames);
         if (curSames.size() > 1) {
             for (MapTile* tile : curSames) tile->SharkBox(*t);

@@ -32,6 +32,11 @@ constexpr int SuperMergeCount = 5;  // merges of this many pieces count as super
 
 }  // namespace
 
+bool MapManager::HasMergeTarget(const BoxData& boxData) const {
+    const int next = boxData.NextId();
+    return GetBoxType(next) != BoxType::Palace || GetGrayPalace(next) != nullptr;
+}
+
 int MapManager::MergeNextNum(int num, bool vip) { return MergeCount::MergeNextNum(num, vip); }
 
 int MapManager::MergeNum(int num, bool vip) { return MergeCount::MergeNum(num, vip); }
