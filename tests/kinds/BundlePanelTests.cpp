@@ -82,6 +82,17 @@ TEST_F(BundlePanel, FiveGrantsEndWithTheFifthInTheThirdSlotAndTheBagShowsTheFirs
     EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().RewardBoxs[0].Ids.size(), 5u);
 }
 
+TEST_F(BundlePanel, ARestartWhileThePanelIsOpenFindsTheBundleOnTheIsland) {
+    ASSERT_NO_FATAL_FAILURE(BootSaved());
+    Grant(1301);
+    Grant(1601);
+    ASSERT_TRUE(Script("wait-until form-open 117 within 1"));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_EQ(Shop().MapBoxes().size(), 1u);
+    EXPECT_EQ(Shop().MapBoxes().front()->Ids(), (std::vector<int>{1301, 1601}));
+    EXPECT_TRUE(Script("expect form-open 117 == false"));
+}
+
 TEST_F(BundlePanel, AGrantingFormThatClosesBeforeThePanelHasOpenedStillSendsTheBundleToTheIsland) {
     ASSERT_NO_FATAL_FAILURE(BootSaved());
     Grant(1301, ShopBoxType::DropAds);

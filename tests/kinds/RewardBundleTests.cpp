@@ -101,6 +101,23 @@ TEST_F(RewardBundles, ARestartWhileThePanelIsOpenLosesNothing) {
     EXPECT_EQ(shop->CurRewardInfo(), nullptr) << "no bundle is open after a build";
 }
 
+TEST_F(RewardBundles, AnEndedActivitysRewardsBecomeOneBagGlidingInFromTheButton) {
+    BuildWithBundles();
+    const Engine::Vec3 button = TilePos(27, 12);
+    shop->AddBoxs({1301, 1302, 1303}, button);
+    ASSERT_EQ(MapOnDisk().RewardBoxs.size(), 1u) << "written at once";
+    EXPECT_EQ(MapOnDisk().RewardBoxs[0].Ids, (std::vector<int>{1301, 1302, 1303}));
+    Frames(1);
+    ShopBoxEntity* bag = TheBundle();
+    ASSERT_NE(bag, nullptr);
+    const RewardBoxInfo& record = UserInfo::CurMapInfo().RewardBoxs[0];
+    EXPECT_NEAR(bag->GetTransform().Position().x, button.x, 0.2f) << "it starts at the button";
+    Run(0.6);
+    EXPECT_NEAR(bag->GetTransform().Position().x, record.PosX, 1e-4);
+    EXPECT_NEAR(bag->GetTransform().Position().y, record.PosY, 1e-4);
+    EXPECT_EQ(shop->CurRewardInfo(), nullptr) << "it is not an open bundle later grants join";
+}
+
 TEST_F(RewardBundles, TheBagShowsTheFirstTheSecondAndTheNewestId) {
     struct Case {
         std::vector<int> ids;

@@ -2,13 +2,17 @@
 // and a template whose root is a registered form, and the toast works.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "FormKitFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Text.h"
 #include "board/grid/BoardTypes.h"
+#include "board/palace/LandForm.h"
 #include "frame/kits/FrameKitTypes.h"
 #include "frame/kits/UIExtension.h"
 #include "engine/ui/Image.h"
@@ -62,6 +66,16 @@ TEST_F(ShippedFormTest, EveryFormTheKitsOpenHasARowAndATemplateWithARegisteredFo
         }
         EXPECT_TRUE(registered) << row->AssetName();
     }
+}
+
+TEST_F(ShippedFormTest, TheLandFormsNumbersComeFromItsTemplateWhenItGivesThem) {
+    LandForm defaults;
+    EXPECT_EQ(defaults.LandNum, (std::array<int, 2>{22, 14}));
+    EXPECT_EQ(defaults.DiamondNum, (std::array<int, 2>{699, 499}));
+    LandForm given;
+    given.Configure(nlohmann::json{{"DiamondNum", {650, 450}}, {"LandNum", {1}}});
+    EXPECT_EQ(given.DiamondNum, (std::array<int, 2>{650, 450}));
+    EXPECT_EQ(given.LandNum, (std::array<int, 2>{22, 14})) << "not a pair: the defaults stay";
 }
 
 TEST_F(ShippedFormTest, AToastShowsItsTextFadesInAndGoesAfterTwoSeconds) {

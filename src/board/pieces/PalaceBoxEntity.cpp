@@ -6,7 +6,6 @@
 #include "board/grid/InputManager.h"
 #include "board/grid/MapManager.h"
 #include "board/panels/StarPanel.h"
-#include "board/pieces/BoxDataKinds.h"
 #include "board/pieces/EffectData.h"
 #include "board/pieces/EffectEntity.h"
 #include "engine/core/GameObject.h"
@@ -36,8 +35,6 @@
 
 namespace Mossvale {
 
-PalaceBoxData* PalaceBoxEntity::Palace() const { return dynamic_cast<PalaceBoxData*>(boxData); }
-
 std::int64_t PalaceBoxEntity::Now() const {
     return board && board->Clock() ? TovFramework::TimeUtility::currentTimeMillis(*board->Clock()) : 0;
 }
@@ -52,7 +49,6 @@ int PalaceBoxEntity::AttackAdd() const {
 }
 
 void PalaceBoxEntity::OnShow(const std::any& userData) {
-    flying = false;
     isShowUpgrade = false;
     ++shows;
     BoxEntity::OnShow(userData);
@@ -77,7 +73,6 @@ void PalaceBoxEntity::OnShow(const std::any& userData) {
 
 void PalaceBoxEntity::OnHide(bool isShutdown, const std::any& userData) {
     ++shows;
-    flying = false;
     HideEffectUpgrade();
     BoxEntity::OnHide(isShutdown, userData);
     // The star panel and the house effects were made for this palace alone.
@@ -248,7 +243,6 @@ void PalaceBoxEntity::MoveToGray() {
         board->RemoveBox(this);
         return;
     }
-    flying = true;
     const Engine::Vec3 from = board->GetPos(Row(), Col());
     const Engine::Vec3 to = board->GetPos(target->Row(), target->Col());
     const float seconds = Engine::Vec3::Distance(from, to) / FlySpeed;
@@ -259,7 +253,6 @@ void PalaceBoxEntity::MoveToGray() {
 }
 
 void PalaceBoxEntity::Arrive(BoxEntity* target) {
-    flying = false;
     if (auto* palace = dynamic_cast<PalaceBoxEntity*>(target)) palace->ChangeUnlock();
     if (board) board->RemoveBox(this);  // never on the board's list: only its entity goes
 }

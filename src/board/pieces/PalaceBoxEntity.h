@@ -20,7 +20,6 @@ namespace Mossvale {
 
 class DRCastle;
 class EffectUpgradeEntity;
-class PalaceBoxData;
 class StarPanel;
 
 class PalaceBoxEntity : public BoxEntity {
@@ -98,7 +97,6 @@ public:
     void HideEffectUpgrade();
 
 private:
-    PalaceBoxData* Palace() const;
     std::int64_t Now() const;
     void SetLook();
     void FlyReward(int effectType, int amount);
@@ -109,7 +107,6 @@ private:
     float progress = 0;
     OwnedEffect<EffectUpgradeEntity> upgradeEntity;
     bool isShowUpgrade = false;
-    bool flying = false;
     // The house effects made for this palace, gone with it.
     std::vector<Engine::GameObject*> houseEffects;
     int shows = 0;  // which showing a house effect's late load belongs to
