@@ -178,7 +178,9 @@ TEST_F(RewardBundles, UnpackingLandsEveryIdInOrderAndTakesTheBundleAwayInOneWrit
     ASSERT_NE(At(BundleRow, BundleCol), nullptr);
     EXPECT_EQ(At(BundleRow, BundleCol)->BoxId(), 1301) << "the first id takes the nearest tile";
     for (const auto& data : board->BoxDatas()) {
-        if (data->BoxId() == 1401) EXPECT_EQ(data->MaxCut(), 15) << "a resource from a bundle has 15 cuts";
+        if (data->BoxId() == 1401) {
+            EXPECT_EQ(data->MaxCut(), 15) << "a resource from a bundle has 15 cuts";
+        }
     }
 }
 
