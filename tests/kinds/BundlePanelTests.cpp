@@ -8,6 +8,7 @@
 #include "board/bundles/ShopBoxEntity.h"
 #include "board/bundles/ShopBoxForm.h"
 #include "board/pieces/BoxEntity.h"
+#include "engine/core/GameObject.h"
 #include "frame/kits/UIExtension.h"
 #include "frame/player/UserInfo.h"
 #include "startup/IslandSaveFixture.h"
@@ -48,6 +49,13 @@ TEST_F(BundlePanel, GrantsGatherInThePanelWhichThenLeavesTheBagAtTheCamera) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->PanelPosition(), Mossvale::ShopBoxForm::DailyPos);
     EXPECT_EQ(panel->SlotsShown(), (std::vector<std::string>{"UI_pic_Build_1_1", "UI_pic_Build_1_2", "UI_pic_Build_1_3"}));
+    for (const char* slot : {"1", "2", "3"}) {
+        Engine::GameObject* icon = panel->GetGameObject().Find(std::string("Bg/Item") + slot);
+        Engine::GameObject* end = panel->GetGameObject().Find(std::string("Bg/End") + slot);
+        ASSERT_TRUE(icon && end);
+        EXPECT_NEAR(Engine::Vec3::Distance(icon->GetTransform().Position(), end->GetTransform().Position()), 0, 1e-3)
+            << "icon " << slot << " lands on its slot of the laid-out panel";
+    }
     EXPECT_TRUE(Shop().MapBoxes().empty());
 
     Shop().MoveBox();  // the granting form closed

@@ -80,7 +80,15 @@ void ShopBoxForm::AddItem(const std::string& image, Engine::Vec3 position) {
         Engine::Tweens::Kill(t);
         t.SetPosition(position);
         icon.SetSprite(image);
-        if (EndPositions[slot]) Engine::Tweens::Move(t, EndPositions[slot]->Position(), FlySeconds);
+        // The slot's place is read once the panel has been laid out, a frame on.
+        Engine::Tweens::DelayedCall(GetWorld(), 0, [self = Engine::WeakRef<ShopBoxForm>(this), slot] {
+            ShopBoxForm* form = self.Get();
+            if (!form || !form->EndPositions[slot]) return;
+            // A newer icon in the same slot flies from where it was put.
+            Engine::Transform& icon = form->ItemImages[slot]->GetTransform();
+            Engine::Tweens::Kill(icon);
+            Engine::Tweens::Move(icon, form->EndPositions[slot]->Position(), FlySeconds);
+        });
     }
     if (Num < Slots - 1) ++Num;
 }
