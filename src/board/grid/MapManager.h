@@ -215,12 +215,13 @@ public:
     std::vector<std::shared_ptr<BoxData>> GetFoodData() const;
     std::shared_ptr<BoxData> GetAttackData() const;
 
-    // Merging (MapManagerMerge.cpp). For a merge of `num` pieces: how many
-    // pieces of the next level it makes, and how many of the old level stay.
-    // Whether pieces like this one have somewhere to merge into: top
-    // buildings only while their island's palace stands on the board, so
-    // three of them are never used up for a palace that is not there.
+    // Merging (MapManagerMerge.cpp). Whether pieces like this one have
+    // somewhere to merge into: top buildings only while their island's
+    // palace stands on the board, so three of them are never used up for a
+    // palace that is not there.
     bool HasMergeTarget(const BoxData& boxData) const;
+    // For a merge of `num` pieces: how many pieces of the next level it
+    // makes, and how many of the old level stay.
     static int MergeNextNum(int num, bool vip);
     static int MergeNum(int num, bool vip);
     // Merges `boxEntity` with the group on `mapTiles` (the target first). The
