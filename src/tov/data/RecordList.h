@@ -76,6 +76,10 @@ public:
     T& operator[](std::size_t at) { return *items[at]; }
     const T& operator[](std::size_t at) const { return *items[at]; }
     const std::shared_ptr<T>& Shared(std::size_t at) const { return items[at]; }
+    T& front() { return *items.front(); }
+    const T& front() const { return *items.front(); }
+    T& back() { return *items.back(); }
+    const T& back() const { return *items.back(); }
 
     iterator begin() { return iterator(items.begin()); }
     iterator end() { return iterator(items.end()); }

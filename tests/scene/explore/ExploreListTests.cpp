@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ExploreFixture.h"
+#include "board/bundles/ShopBoxEntity.h"
 #include "engine/ui/Text.h"
 #include "explore/forms/ExploreChoiceForm.h"
 #include "explore/forms/LevelEventForm.h"
@@ -11,6 +12,8 @@
 #include "frame/player/SaveKeys.h"
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserInfo.h"
+#include "frame/startup/Mossvale.h"
+#include "store/ShopManager.h"
 #include "tov/platform/SettingComponent.h"
 #include "tov/ui/UIManager.h"
 
@@ -111,6 +114,11 @@ TEST_F(ExploreList, ClaimingLevelOnePutsItsCampInTheIslandsBundleOnce) {
     list->RewardClick(*list->LevelItems()[0]);
     EXPECT_EQ(UserInfo::CurMapInfo().RewardBoxs.front().Ids.size(), 1u) << "a second claim grants nothing";
     CloseList(*list);
+    // The list gone, the bundle panel leaves the camp in a bag on the island.
+    ASSERT_TRUE(Script("wait 1"));
+    const auto bags = Mossvale::Mossvale::ShopManager->MapBoxes();
+    ASSERT_EQ(bags.size(), 1u);
+    EXPECT_EQ(bags.front()->Ids(), std::vector<std::int32_t>{90101});
     list = OpenList(151);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->LevelItems()[0]->GetRewardState(), Reward::Got);
