@@ -198,11 +198,16 @@ void ShopManager::MoveDone(float time) {
 
 // ---- Unpacking ----
 
+// A bag that holds an explore reward piece beside other ids (which grants
+// never make on purpose) gives that piece first, alone onto a free 2 x 2
+// place, and keeps the rest for the next tap: a 2 x 2 piece put on a single
+// tile would cover its neighbours.
 void ShopManager::Unpack(ShopBoxEntity& bundle) {
     const std::vector<std::int32_t> ids = bundle.Ids();
     const Engine::Vec3 at = bundle.GetTransform().Position();
-    if (ids.size() == 1 && ids.front() >= FirstExploreBox && ids.front() <= LastExploreBox) {
-        ShowExploreBox(ids.front(), at);
+    const auto explore = std::find_if(ids.begin(), ids.end(), [](int id) { return IsExploreBox(id); });
+    if (explore != ids.end()) {
+        UnpackExplore(bundle, *explore, at);
         return;
     }
     MapManager* board = Map();
@@ -221,6 +226,14 @@ void ShopManager::Unpack(ShopBoxEntity& bundle) {
 
 void ShopManager::ShowExploreBox(int id, Engine::Vec3 pos) {
     ShopBoxEntity* bundle = curMoveBoxEntity.Get();
+    if (!bundle) {
+        Engine::Log::Warning("Explore piece " + std::to_string(id) + " asked out of no bundle; nothing is unpacked.");
+        return;
+    }
+    UnpackExplore(*bundle, id, pos);
+}
+
+void ShopManager::UnpackExplore(ShopBoxEntity& bundle, int id, Engine::Vec3 pos) {
     MapManager* board = Map();
     MapTile* tile = board ? board->GetClosedFourTile(pos) : nullptr;
     if (!tile) {
@@ -228,10 +241,21 @@ void ShopManager::ShowExploreBox(int id, Engine::Vec3 pos) {
         return;
     }
     Sound().PlaySound(SoundID::BubbleClick);
+    const std::shared_ptr<RewardBoxInfo> record = bundle.RewardInfo();
+    const bool last = bundle.Ids().size() <= 1;
     board->SaveWithBoard([&] {
         board->ShowBox(id, tile->Row, tile->Col, pos, false, true);
-        if (bundle) Unpacked(*bundle);
+        if (last) {
+            Unpacked(bundle);
+            return;
+        }
+        if (record) {
+            auto& kept = record->Ids;
+            kept.erase(std::find(kept.begin(), kept.end(), id));
+        }
+        UserInfo::SaveMap(true);
     });
+    if (!last) bundle.ShowSlots();
 }
 
 // Runs inside the board's one write: the pieces landed, the record gone and

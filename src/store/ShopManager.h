@@ -80,9 +80,10 @@ public:
     void StartMove(Engine::GameObject& bundle) override;
     void Move(Engine::Vec3 pos) override;
     void MoveDone(float time) override;
-    // Unpacks a bundle of one explore reward piece onto the free 2 x 2 place
-    // nearest `pos`.
+    // Unpacks explore reward piece `id` of the bundle under the finger onto
+    // the free 2 x 2 place nearest `pos`.
     void ShowExploreBox(int id, Engine::Vec3 pos);
+    static bool IsExploreBox(int id) { return id >= FirstExploreBox && id <= LastExploreBox; }
 
     // The bundle panel's side.
     void SetBoxForm(ShopBoxForm* form);
@@ -111,6 +112,8 @@ private:
     // Shows `record` on the island; it glides in from `from` when given.
     void ShowBundle(const std::shared_ptr<RewardBoxInfo>& record, const Engine::Vec3* from);
     void Unpack(ShopBoxEntity& bundle);
+    // Explore piece `id` leaves the bag onto a 2 x 2 place; the bag goes with its last id.
+    void UnpackExplore(ShopBoxEntity& bundle, int id, Engine::Vec3 pos);
     // The bundle's record leaves the save and its entity the island, with the board, in one write.
     void Unpacked(ShopBoxEntity& bundle);
 

@@ -213,5 +213,37 @@ TEST_F(RewardBundles, AnExploreRewardNeedsAFreeTwoByTwoPlace) {
     EXPECT_NE(placed, board->TileByRC(BundleRow, BundleCol)) << "the bundle's place is taken by the box";
 }
 
+TEST_F(RewardBundles, AMixedBagGivesItsExploreRewardAloneOntoATwoByTwoPlaceAndKeepsTheRest) {
+    Waiting({1301, 90101});
+    BuildWithBundles();
+    const auto tilesHolding = [this](int id) {
+        int found = 0;
+        for (int r = 0; r < board->Rows(); ++r) {
+            for (int c = 0; c < board->Cols(); ++c) {
+                const auto* piece = board->TileByRC(r, c)->Box;
+                found += piece && piece->BoxId() == id;
+            }
+        }
+        return found;
+    };
+
+    Release(*TheBundle(), {}, 0.2f);
+    EXPECT_EQ(tilesHolding(90101), 4);
+    EXPECT_EQ(tilesHolding(1301), 0);
+    ASSERT_EQ(UserInfo::CurMapInfo().RewardBoxs.size(), 1u);
+    EXPECT_EQ(UserInfo::CurMapInfo().RewardBoxs[0].Ids, std::vector<int>{1301});
+    EXPECT_EQ(MapOnDisk().RewardBoxs[0].Ids, std::vector<int>{1301}) << "written with the board";
+    EXPECT_EQ(SavedPieces(90101), 1);
+    ASSERT_NE(TheBundle(), nullptr);
+    EXPECT_EQ(TheBundle()->SlotsShown(), (std::vector<std::string>{board->GetPicSprite(1301), "", ""}));
+
+    Release(*TheBundle(), {}, 0.2f);
+    EXPECT_EQ(tilesHolding(1301), 1);
+    EXPECT_EQ(tilesHolding(90101), 4) << "the house landed beside the box, not under it";
+    EXPECT_TRUE(UserInfo::CurMapInfo().RewardBoxs.empty());
+    EXPECT_EQ(TheBundle(), nullptr);
+    EXPECT_EQ(SavedPieces(1301), 1);
+}
+
 }  // namespace
 }  // namespace KindsTest

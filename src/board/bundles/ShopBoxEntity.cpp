@@ -33,7 +33,16 @@ void ShopBoxEntity::OnShow(const std::any& userData) {
         boxData = nullptr;
         return;
     }
-    // Up to three ids show each; more show the first, the second and the newest.
+    ShowSlots();
+    if (boxData->Move()) {
+        const RewardBoxInfo& place = *boxData->BoxInfo();
+        Engine::Tweens::Move(GetTransform(), {place.PosX, place.PosY, BoxZ}, GlideSeconds);
+    }
+}
+
+// Up to three ids show each; more show the first, the second and the newest.
+void ShopBoxEntity::ShowSlots() {
+    if (!boxData) return;
     const auto& ids = boxData->Ids();
     const size_t n = ids.size();
     for (size_t i = 0; i < sprites.size(); ++i) {
@@ -44,10 +53,6 @@ void ShopBoxEntity::OnShow(const std::any& userData) {
         if (!shown) continue;
         const int id = (n > static_cast<size_t>(Slots) && i == sprites.size() - 1) ? ids.back() : ids[i];
         slot->SetSprite(board ? board->GetPicSprite(id) : std::string());
-    }
-    if (boxData->Move()) {
-        const RewardBoxInfo& place = *boxData->BoxInfo();
-        Engine::Tweens::Move(GetTransform(), {place.PosX, place.PosY, BoxZ}, GlideSeconds);
     }
 }
 

@@ -50,6 +50,8 @@ public:
 
     const std::vector<std::int32_t>& Ids() const;
     std::shared_ptr<RewardBoxInfo> RewardInfo() const;
+    // Draws the slots again from the record's ids (some were taken out).
+    void ShowSlots();
     // The sprites the three slots show ("" for a hidden slot).
     std::vector<std::string> SlotsShown() const;
 
