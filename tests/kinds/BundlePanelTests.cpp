@@ -101,14 +101,23 @@ TEST_F(BundlePanel, ARestartWhileThePanelIsOpenFindsTheBundleOnTheIsland) {
     EXPECT_TRUE(Script("expect form-open 117 == false"));
 }
 
-TEST_F(BundlePanel, AGrantingFormThatClosesBeforeThePanelHasOpenedStillSendsTheBundleToTheIsland) {
+TEST_F(BundlePanel, AGrantingFormThatClosesWhileThePanelIsStillOpeningStillSendsTheBundleToTheIsland) {
     ASSERT_NO_FATAL_FAILURE(BootSaved());
-    Grant(1301, ShopBoxType::DropAds);
-    ASSERT_EQ(Shop().BoxForm(), nullptr) << "the panel is still opening";
-    Shop().MoveBox();  // the granting form closed before the panel opened
-    ASSERT_TRUE(Script("wait 1.5\nexpect form-open 117 == false"));
-    ASSERT_EQ(Shop().MapBoxes().size(), 1u);
-    EXPECT_EQ(Shop().MapBoxes().front()->Ids(), std::vector<int>{1301});
+    // Closed in the grant's own frame the panel is not there yet; a frame on
+    // it is there with its icons still to fly.
+    const std::vector<int> granted{1301, 1302};
+    for (size_t frames = 0; frames < granted.size(); ++frames) {
+        SCOPED_TRACE("closed " + std::to_string(frames) + " frame(s) after the grant");
+        Grant(granted[frames], ShopBoxType::DropAds);
+        Frames(static_cast<int>(frames));
+        if (frames == 0) {
+            ASSERT_EQ(Shop().BoxForm(), nullptr) << "the panel is still opening";
+        }
+        Shop().MoveBox();  // the granting form closed
+        ASSERT_TRUE(Script("wait 1.5\nexpect form-open 117 == false"));
+        ASSERT_EQ(Shop().MapBoxes().size(), frames + 1);
+        EXPECT_EQ(Shop().MapBoxes().back()->Ids(), std::vector<int>{granted[frames]});
+    }
 }
 
 TEST_F(BundlePanel, TheBagIsDraggedWithAFingerAndATapUnpacksItOntoTheNearestTiles) {
