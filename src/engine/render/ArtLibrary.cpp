@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
+#include "engine/render/VectorArt.h"
 
 namespace Engine {
 namespace {
@@ -74,14 +75,29 @@ ArtLibrary::ArtLibrary(const std::filesystem::path& folder) {
         Log::Warning("art folder " + folder.string() + " is missing; every sprite draws from its name");
         return;
     }
-    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> recipeFiles;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json") recipeFiles.push_back(entry.path());
     }
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) Load(f);
+    std::sort(recipeFiles.begin(), recipeFiles.end());
+    for (const auto& f : recipeFiles) Load(f);
     std::stable_sort(prefixes.begin(), prefixes.end(),
                      [](const Prefix& a, const Prefix& b) { return a.prefix.size() > b.prefix.size(); });
+    ListFiles(folder);
+}
+
+void ArtLibrary::ListFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> found;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() == ".svg" && it->is_regular_file(ec)) found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& file : found) {
+        const auto [at, added] = files.emplace(file.stem().string(), file);
+        if (!added) Log::Warning("art file " + file.string() + " names the sprite of " + at->second.string() + "; ignored");
+    }
 }
 
 void ArtLibrary::Load(const std::filesystem::path& file) {
@@ -115,7 +131,7 @@ bool ArtLibrary::ParseShape(const std::string& text, ArtShape& out) {
 }
 
 bool ArtLibrary::Knows(const std::string& name) const {
-    if (recipes.contains(name)) return true;
+    if (recipes.contains(name) || ArtFile(name)) return true;
     return std::any_of(prefixes.begin(), prefixes.end(), [&](const Prefix& p) { return name.starts_with(p.prefix); });
 }
 
@@ -162,7 +178,60 @@ ArtLibrary::Key ArtLibrary::KeyOf(const std::string& name) const {
     return key;
 }
 
+std::optional<std::filesystem::path> ArtLibrary::ArtFile(const std::string& name) const {
+    auto find = [&](const std::string& candidate) -> std::optional<std::filesystem::path> {
+        if (auto it = files.find(candidate); it != files.end()) return it->second;
+        return std::nullopt;
+    };
+    if (auto file = find(name)) return file;
+    // A picture of a piece ("UI_pic_Plant_1_2", "UI_pic_Alpaca_Head") draws as the piece.
+    constexpr std::string_view picture = "UI_pic_", head = "_Head";
+    if (!name.starts_with(picture) || name.size() == picture.size()) return std::nullopt;
+    std::string inner = name.substr(picture.size());
+    if (inner.ends_with(head) && inner.size() > head.size()) {
+        inner.resize(inner.size() - head.size());
+        if (auto file = find(std::string(picture) + inner)) return file;
+    }
+    return find(inner);
+}
+
+bool ArtLibrary::ReadArt(const std::filesystem::path& file, ArtRecipe& recipe) const {
+    auto text = Files::ReadAll(file.string());
+    const auto size = text ? VectorArt::NativeSize(*text) : std::nullopt;
+    if (!size) {
+        Log::Error("art file " + file.string() + (text ? " has no <svg> root with a size" : " cannot be read") +
+                   "; drawn from its recipe");
+        return false;
+    }
+    if (const auto problems = VectorArt::Problems(*text); !problems.empty()) {
+        Log::Warning("art file " + file.string() + ": " + problems.front() + " (" + std::to_string(problems.size()) +
+                     " such); drawn as far as the loader reads it");
+    }
+    recipe.svg = std::make_shared<const std::string>(std::move(*text));
+    recipe.file = file.string();
+    recipe.size = *size;
+    recipe.level = 0;
+    recipe.glyph.clear();
+    recipe.fallback = false;
+    return true;
+}
+
 ArtRecipe ArtLibrary::ResolveName(const std::string& name) const {
+    ArtRecipe r = RecipeOf(name);
+    if (auto file = ArtFile(name)) {
+        ReadArt(*file, r);  // a file that cannot be read leaves the recipe, and says so
+        return r;
+    }
+    if (!name.empty() && warned.insert(name).second) {
+        Log::Warning("sprite '" + name + "' has no art file; drawn from " +
+                     (r.fallback ? std::string("its name") : std::string("its recipe")));
+    }
+    return r;
+}
+
+// The painted look of a name: its recipe, its chain's prefix, the piece a
+// picture shows, or one derived from the name.
+ArtRecipe ArtLibrary::RecipeOf(const std::string& name) const {
     if (auto it = recipes.find(name); it != recipes.end()) return it->second;
     for (const auto& p : prefixes) {
         if (!name.starts_with(p.prefix)) continue;
@@ -173,14 +242,13 @@ ArtRecipe ArtLibrary::ResolveName(const std::string& name) const {
         }
         return r;
     }
-    // A picture of a piece ("UI_pic_Plant_1_2", "UI_pic_Alpaca_Head") draws as the piece.
     if (name.starts_with("UI_pic_") && name.size() > 7) {
         std::string inner = name.substr(7);
         if (inner.ends_with("_Head")) inner.resize(inner.size() - 5);
-        if (Knows(inner)) return ResolveName(inner);
-    }
-    if (!name.empty() && warned.insert(name).second) {
-        Log::Warning("sprite '" + name + "' has no art recipe; drawn from its name");
+        if (recipes.contains(inner) ||
+            std::any_of(prefixes.begin(), prefixes.end(), [&](const Prefix& p) { return inner.starts_with(p.prefix); })) {
+            return RecipeOf(inner);
+        }
     }
     return Fallback(name);
 }

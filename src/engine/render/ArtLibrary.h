@@ -1,7 +1,10 @@
-// Turns sprite names into drawings made by our code. Recipes come from the
-// JSON files in data/Art/ (exact names, and name prefixes for whole piece
-// chains whose trailing digits give the level); "UI_pic_X" draws as X; any
-// other name gets a drawing derived from the name itself, logged once per name.
+// Turns sprite names into drawings. A name's art is its vector file:
+// data/Art/**/<name>.svg (read when the name is first asked for), and
+// "UI_pic_X" or "UI_pic_X_Head" without a file of its own draws X's file.
+// A name without a file draws from the JSON recipes in data/Art/ (exact
+// names, and name prefixes for whole piece chains whose trailing digits
+// give the level), and any other name gets a drawing derived from the name
+// itself; either is logged once per name.
 // Each name is resolved once: renderers keep an ArtRef, so a frame looks its
 // sprites up by key and never by name.
 //
@@ -13,6 +16,8 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -36,6 +41,10 @@ struct ArtRecipe {
     Vec2 size{100, 100};  // native pixels
     int level = 0;        // > 0: shows this level in a badge
     bool fallback = false;
+    // The drawing's SVG text when the name has an art file (then shape,
+    // colours and glyph are only what is painted should it not draw).
+    std::shared_ptr<const std::string> svg;
+    std::string file;     // that file, for messages
 };
 
 class ArtLibrary {
@@ -44,7 +53,8 @@ public:
     using Key = std::uint32_t;
 
     ArtLibrary() = default;
-    // Reads every *.json under `folder`; a malformed file is logged and skipped.
+    // Reads every *.json under `folder` and lists every *.svg in it and its
+    // sub-folders; a malformed recipe file is logged and skipped.
     explicit ArtLibrary(const std::filesystem::path& folder);
 
     // Names already resolved keep their keys and take the new recipe where it applies.
@@ -53,6 +63,10 @@ public:
     ArtRecipe Resolve(const std::string& name) const { return Recipe(KeyOf(name)); }
     Vec2 NativeSize(const std::string& name) const { return Recipe(KeyOf(name)).size; }
     bool Knows(const std::string& name) const;
+    // The art file that draws a name by the rules above, if any.
+    std::optional<std::filesystem::path> ArtFile(const std::string& name) const;
+    // Every art file by sprite name.
+    const std::map<std::string, std::filesystem::path>& ArtFiles() const { return files; }
 
     // The key of a name: resolved the first time it is asked for, looked up after.
     Key KeyOf(const std::string& name) const;
@@ -78,8 +92,13 @@ private:
     };
 
     void Load(const std::filesystem::path& file);
+    void ListFiles(const std::filesystem::path& folder);
     ArtRecipe ResolveName(const std::string& name) const;
+    ArtRecipe RecipeOf(const std::string& name) const;
+    // Puts the file's drawing into the recipe; false when it cannot be read.
+    bool ReadArt(const std::filesystem::path& file, ArtRecipe& recipe) const;
 
+    std::map<std::string, std::filesystem::path> files;
     std::map<std::string, ArtRecipe> recipes;
     struct Prefix {
         std::string prefix;

@@ -3,17 +3,10 @@
 // gradient, a darker rim, a highlight. Glyphs and level badges are drawn
 // over it by the renderer, which has the fonts.
 #pragma once
-#include <cstdint>
-#include <vector>
-
+#include "engine/render/ArtImage.h"
 #include "engine/render/ArtLibrary.h"
 
 namespace Engine {
-
-struct ArtImage {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-};
 
 class ArtPainter {
 public:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/ArtPainter.h"
+#include "engine/render/ArtPicture.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/ui/RichText.h"
 
@@ -19,13 +19,6 @@ namespace Engine::Sdl {
 namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// Texture sizes step in powers of two so a sprite drawn at many sizes shares a few textures.
-int Bucket(float pixels) {
-    int size = 16;
-    while (size < pixels && size < 512) size *= 2;
-    return size;
-}
 
 Color GrayColor(Color c) {
     const float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
@@ -107,7 +100,11 @@ void SdlRenderer::Trim() {
 SDL_Surface* SdlRenderer::ArtPicture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h) {
     const ArtKey key{sprite, gray, w, h};
     if (auto it = pictures.find(key); it != pictures.end()) return it->second;
-    const ArtImage image = ArtPainter::Paint(recipe, w, h, gray);
+    bool vectorFailed = false;
+    const ArtImage image = Engine::ArtPicture::Draw(recipe, w, h, gray, &rasteriser, &vectorFailed);
+    if (vectorFailed && failedArt.insert(recipe.file).second) {
+        Log::Error("art file " + recipe.file + " does not draw; its fallback is painted instead");
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) {
         for (int y = 0; y < image.height; ++y) {
@@ -137,7 +134,8 @@ SDL_Texture* SdlRenderer::SizedTexture(const std::string& sprite, const ArtRecip
         return it->second.texture;
     }
     SDL_Texture* texture = nullptr;
-    SDL_Surface* picture = ArtPicture(sprite, recipe, gray, Bucket(static_cast<float>(w)), Bucket(static_cast<float>(h)));
+    SDL_Surface* picture = ArtPicture(sprite, recipe, gray, Engine::ArtPicture::StepUp(static_cast<float>(w)),
+                                      Engine::ArtPicture::StepUp(static_cast<float>(h)));
     // In the pixel order of the usual window surface, which blits fastest.
     SDL_Surface* scaled = picture ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (scaled) {
@@ -155,7 +153,8 @@ void SdlRenderer::DrawArt(const std::string& sprite, const ArtRecipe& recipe, bo
     const Rect& r = c.screenRect;
     const bool upright = software && c.rotation == 0 && !c.flipX && !c.flipY && c.fill >= 1 && r.width > 0 && r.height > 0;
     if (!upright) {
-        SDL_Texture* texture = ArtTexture(sprite, recipe, gray, Bucket(std::abs(r.width)), Bucket(std::abs(r.height)));
+        SDL_Texture* texture = ArtTexture(sprite, recipe, gray, Engine::ArtPicture::StepUp(std::abs(r.width)),
+                                          Engine::ArtPicture::StepUp(std::abs(r.height)));
         if (!texture) return;
         if (c.fill < 1 && c.fillMethod >= 2) DrawRadial(texture, c, color);
         else DrawQuad(texture, c, color);

@@ -1,8 +1,9 @@
 // Draws a frame's draw list with an SDL renderer: the window's, or a
 // software renderer over a surface for screenshots and headless captures.
-// Sprites are painted from their art recipes into cached pictures (grey
-// variants for grey materials) at a few sizes, with their glyph and level
-// badge on top, drawn as textured quads; on a software renderer an upright
+// Sprites are drawn from their art (vector files through SDL_image, recipes
+// painted where a name has none) into cached pictures (grey variants for
+// grey materials) at the size steps of ArtPicture, with a recipe's glyph and
+// level badge on top, drawn as textured quads; on a software renderer an upright
 // sprite is copied instead from a texture of exactly its size on screen
 // (scaled once from the picture and kept while it is drawn), a fast blit;
 // texts are laid out in their rects with word wrap, colour tags and
@@ -12,12 +13,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/platform/DrawList.h"
 #include "engine/render/ArtLibrary.h"
+#include "engine/sdl/SvgRasteriser.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -56,7 +59,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t used = 0;  // the frame it was last drawn in
     };
-    // The sprite painted at a bucket size, and as a texture of that size.
+    // The sprite drawn at a size step, and as a texture of that size.
     SDL_Surface* ArtPicture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h);
     SDL_Texture* ArtTexture(const std::string& sprite, const ArtRecipe& recipe, bool gray, int w, int h);
     // The picture scaled to exactly w x h pixels.
@@ -79,6 +82,8 @@ private:
     FontSet* fonts;
     int height = 0;
     bool software = false;  // the renderer draws on the CPU
+    SvgRasteriser rasteriser;
+    std::set<std::string> failedArt;  // art files that did not draw, told once
     std::map<ArtKey, SDL_Surface*> pictures;
     std::map<ArtKey, SDL_Texture*> art;
     std::map<ArtKey, Kept> sized;
