@@ -1,6 +1,6 @@
 // What images, sprites and texts put in the draw list: filled images,
-// grey materials, sorting of the world and canvases, and the art fallback
-// for names without a recipe.
+// grey materials, sorting of the world and canvases, the shipped art files,
+// and the recipes and fallback for names without a file.
 #include "PresentationFixture.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/ArtPainter.h"
@@ -91,7 +91,7 @@ TEST_F(FillAndArtTest, AnUnknownSpriteDrawsTheFallbackAndIsLoggedOnce) {
     EXPECT_TRUE(a.fallback);
     EXPECT_EQ(a.level, 5);
     EXPECT_EQ(a.shape, b.shape);
-    EXPECT_EQ(LogLines("sprite 'Box_Mystery_105' has no art recipe"), 1);
+    EXPECT_EQ(LogLines("sprite 'Box_Mystery_105' has no art file; drawn from its name"), 1);
     // Different chains look different; levels of one chain share a look.
     EXPECT_NE(ArtLibrary::Fallback("Shell_1_3").body, ArtLibrary::Fallback("Shell_2_3").body);
     EXPECT_EQ(ArtLibrary::Fallback("Shell_1_3").level, 3);
@@ -102,15 +102,34 @@ TEST_F(FillAndArtTest, AnUnknownSpriteDrawsTheFallbackAndIsLoggedOnce) {
     EXPECT_GT(opaque, 200);
 }
 
-TEST_F(FillAndArtTest, ShippedRecipesCoverTilesCurrenciesAndPieceChains) {
+TEST_F(FillAndArtTest, ShippedArtFilesDrawTilesCurrenciesAndPieceChains) {
     const ArtLibrary& art = hub->Art();
-    for (const char* name : {"Tile_Land", "UI_icon_Diamonds", "UI_icon_gold", "UI_icon_power", "Plant_3_2", "Build_7_1", "Key_4"}) {
-        EXPECT_TRUE(art.Knows(name)) << name;
+    for (const char* name : {"Tile_Land", "UI_icon_Diamonds", "UI_icon_gold", "UI_icon_power", "Plant_3_2", "Build_7_1", "Key_3_4"}) {
+        const ArtRecipe recipe = art.Resolve(name);
+        ASSERT_TRUE(recipe.svg) << name;
+        EXPECT_EQ(std::filesystem::path(recipe.file).stem(), name);
+        EXPECT_EQ(recipe.level, 0) << name;  // a drawing shows its level itself, without a badge
+        EXPECT_FALSE(recipe.fallback) << name;
     }
+    // A head picture with a file of its own draws it; a picture without one draws its piece.
+    EXPECT_EQ(art.ArtFile("UI_pic_Alpaca_Head")->stem(), "UI_pic_Alpaca_Head");
+    EXPECT_EQ(art.ArtFile("UI_pic_Plant_1_2")->stem(), art.ArtFile("Plant_1_2")->stem());
+    EXPECT_EQ(LogLines("has no art file"), 0);
+}
+
+TEST_F(FillAndArtTest, WithoutItsFilesTheShippedRecipesStillDrawEveryChain) {
+    const auto recipes = folder / "recipes";
+    std::filesystem::create_directories(recipes);
+    for (const auto& entry : std::filesystem::directory_iterator(AssetPaths().DataRoot() / "Art")) {
+        if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), recipes / entry.path().filename());
+    }
+    const ArtLibrary art(recipes);
+    EXPECT_TRUE(art.ArtFiles().empty());
     EXPECT_EQ(art.Resolve("Tile_Land").shape, ArtShape::Diamond);
     EXPECT_EQ(art.Resolve("Key_3_4").level, 4);
     EXPECT_EQ(art.Resolve("Palace_3").level, 0);  // the island number is not a level
     EXPECT_NE(art.Resolve("Plant_1_2").shape, art.Resolve("Build_1_2").shape);
     EXPECT_EQ(art.Resolve("UI_pic_Alpaca_Head").glyph, art.Resolve("Alpaca").glyph);
-    EXPECT_EQ(LogLines("has no art recipe"), 0);
+    EXPECT_FALSE(art.Resolve("Build_7_1").fallback);
+    EXPECT_EQ(LogLines("drawn from its name"), 0);
 }

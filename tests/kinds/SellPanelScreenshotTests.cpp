@@ -68,8 +68,8 @@ TEST_F(SellPanelScreenshotTest, TheSellPanelShowsItsPriceAndButtonAboveTheTree) 
     ASSERT_NE(image, nullptr);
     const float unit = Mossvale::WuiManager::CanvasUnit;
     const Engine::Vec3 panel = at + Engine::Vec3{0, 1, 0};
-    // The card's pale corner, clear of its icon and text.
-    const Rgb card = PixelAt(image, panel + Engine::Vec3{-90 * unit, 60 * unit, 0});
+    // The card's pale face inside its inner rim, clear of its icon and text.
+    const Rgb card = PixelAt(image, panel + Engine::Vec3{-76 * unit, 50 * unit, 0});
     EXPECT_GT(card.r, 200);
     EXPECT_GT(card.g, 190);
     // The sell button's green, left of its label.

@@ -95,7 +95,7 @@ TEST_F(ShippedTalk, AnAnimalsLineShowsOnTheRightAndTheNextOnTheLeftWhateverItsSp
     ASSERT_NE(image, nullptr);
     const auto bubble = ScreenOf("UI Form Instances/UI Group - Guide/TalkForm/RightTip/Box");
     ASSERT_TRUE(bubble);
-    const Rgb face = PixelAt(image, *bubble, {-60, -60});  // the bubble's pale face, below its line
+    const Rgb face = PixelAt(image, *bubble, {-60, -40});  // the bubble's pale face, below its line
     EXPECT_GT(face.r, 200);
     EXPECT_GT(face.b, 200);
     SDL_FreeSurface(image);

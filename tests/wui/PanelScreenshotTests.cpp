@@ -77,7 +77,7 @@ TEST_F(PanelScreenshotTest, CountdownBubbleAndActionPanelShowOverTheirPieces) {
     EXPECT_LT(strip.g, 130);  // the sea behind is far lighter
     EXPECT_LT(strip.b, 150);
     // The bubble's pale inside beside its icon, above the fruit piece.
-    const Rgb bubble = PixelAt(image, Screen(ripe->GetTransform().Position() + Engine::Vec3{-56 * unit, 1.5f, 0}));
+    const Rgb bubble = PixelAt(image, Screen(ripe->GetTransform().Position() + Engine::Vec3{-40 * unit, 1.5f, 0}));
     EXPECT_GT(bubble.r, 200);
     EXPECT_GT(bubble.g, 200);
     // The remove button's orange on the action card.

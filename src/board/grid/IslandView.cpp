@@ -73,7 +73,7 @@ IslandView& IslandView::Show(Engine::World& world, MapManager& board, TovFramewo
 std::string IslandView::GroundSprite(int tileType, int row) {
     const char* shade = (row & 1) ? "_Dark" : "_Light";
     if (IsSpecialLand(tileType)) return std::string("Ground_Sand") + shade;
-    return "Ground_Grass_" + std::to_string(tileType % 4 + 1) + shade;
+    return "Ground_Grass_" + std::to_string(tileType) + shade;
 }
 
 void IslandView::BuildGround(const MapManager& board) {

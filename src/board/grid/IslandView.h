@@ -38,9 +38,10 @@ public:
     // shows the board's clouds; without an entity manager no cloud is shown.
     static IslandView& Show(Engine::World& world, MapManager& board, TovFramework::EntityManager* entities);
 
-    // The ground sprite of a land tile: each area has its own grass, the
-    // special lands are sand; rows alternate light and dark, which in a
-    // staggered grid makes a checkerboard of neighbours.
+    // The ground sprite of a land tile: each area has its own shade of
+    // grass ("Ground_Grass_<area>_Light"), the special lands are sand; rows
+    // alternate light and dark, which in a staggered grid makes a
+    // checkerboard of neighbours.
     static std::string GroundSprite(int tileType, int row);
 
     // One of the three cloud sprites, chosen uniformly at random.
