@@ -18,8 +18,8 @@ namespace Mossvale {
 
 namespace {
 
-const char* const kTables[] = {"Music", "Scene", "Sound", "UIForm", "UISound", "Entity", "Box",
-                               "Order", "Witch", "Level", "Sign", "Castle", "Talk", "ExploreBox", "Obstacle"};
+const char* const kTables[] = {"Music", "Scene",  "Sound", "UIForm", "UISound",    "Entity",   "Box",        "Order",
+                               "Witch", "Level",  "Sign",  "Castle", "Talk",       "ExploreBox", "Obstacle", "ActivityBox"};
 
 const char* const kLanguages[] = {"ChineseSimplified", "English", "French", "German", "Indonesian",
                                   "Italian", "Japanese", "Korean", "Spanish", "Vietnamese"};
@@ -49,7 +49,10 @@ void CollectHelperNames(const Engine::TemplateNode& node, std::vector<std::pair<
 
 }  // namespace
 
-DataCheck::DataCheck(std::filesystem::path gameMainFolder) : root(std::move(gameMainFolder)) {}
+DataCheck::DataCheck(std::filesystem::path gameMainFolder, std::filesystem::path artFolder)
+    : root(std::move(gameMainFolder)), art(std::move(artFolder)) {
+    if (art.empty()) art = (root.has_filename() ? root : root.parent_path()).parent_path() / "Art";
+}
 
 std::vector<std::string> DataCheck::Run() {
     problems.clear();
@@ -76,6 +79,7 @@ std::vector<std::string> DataCheck::Run() {
     CheckScenes();
     AddPartKeys();
     CheckKeys();
+    CheckArt();
     return problems;
 }
 

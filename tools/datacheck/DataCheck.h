@@ -1,8 +1,9 @@
 // Loads every shipped table, the main island layout and outlines, the explore
-// maps and their outlines, the ten dictionaries and any form templates
-// through the game's own loaders, and lists every problem that would break
-// play (missing rows, broken id scheme, chains of the wrong length,
-// unreachable areas or obstacles, missing texts, ...).
+// maps and their outlines, the ten dictionaries, any form templates and the
+// art files through the game's own loaders, and lists every problem that
+// would break play (missing rows, broken id scheme, chains of the wrong
+// length, unreachable areas or obstacles, missing texts, sprites without
+// art, art the loader does not draw, ...).
 #pragma once
 #include <filesystem>
 #include <map>
@@ -11,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "board/grid/BoxColliderInfo.h"
 #include "board/grid/LevelInfo.h"
@@ -26,7 +29,8 @@ class DRObstacle;
 
 class DataCheck {
 public:
-    explicit DataCheck(std::filesystem::path gameMainFolder);
+    // The art is read from `artFolder`, by default data/Art beside data/GameMain.
+    explicit DataCheck(std::filesystem::path gameMainFolder, std::filesystem::path artFolder = {});
 
     // Runs every check; the answer is empty when the data is sound.
     std::vector<std::string> Run();
@@ -67,6 +71,12 @@ private:
     void CheckScenes();
     void AddPartKeys();
     void CheckKeys();
+    void NeedSprite(const std::string& name, const std::string& where);
+    void CollectTableSprites();
+    void CollectCodeSprites();
+    void CollectAssetSprites();
+    void CollectTemplateSprites(const nlohmann::json& node, const std::string& where);
+    void CheckArt();
 
     void Problem(const std::string& where, const std::string& what);
     template <class T>
@@ -85,6 +95,7 @@ private:
     bool IsFourPiece(int id) const;
 
     std::filesystem::path root;
+    std::filesystem::path art;
     std::vector<std::string> problems;
     std::map<std::string, std::unique_ptr<TovFramework::DataTableBase>> tables;
     std::optional<LevelInfo> level;
@@ -93,6 +104,7 @@ private:
     std::set<int> exploreOutlines;                          // explore box and obstacle ids with an outline
     std::map<std::string, std::set<std::string>> dictionaries;  // language -> keys
     std::map<std::string, std::string> requiredKeys;        // key -> who uses it
+    std::map<std::string, std::string> requiredSprites;     // sprite name -> who asks for it
 };
 
 template <class T>
