@@ -9,8 +9,9 @@ A file an artist has taken over is named in tools/artgen/keep.txt (one
 sprite name a line): this script leaves it as it is. Files of a family
 folder that no drawing here writes any more are removed, kept ones aside.
 Each drawing is shown at the size its JSON recipe in data/Art/ gives (the
-look a name had before it had a file), so a sprite keeps its size on the
-board when its art changes."""
+look a name had before it had a file), its view widened round its middle
+where the shapes differ, so a sprite keeps its size on the board when its
+art changes."""
 
 import json
 import os
@@ -121,8 +122,8 @@ def main():
                 raise SystemExit("%s is drawn in both %s and %s" % (name, seen[name], folder))
             seen[name] = folder
             size = size_of(name, exact, prefixes)
-            if size and doc.view[0] * size[1] == doc.view[1] * size[0]:
-                doc.width, doc.height = size
+            if size:
+                doc.fit(*size)
             if name in keep:
                 continue
             text = doc.text()

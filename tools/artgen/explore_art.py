@@ -455,9 +455,9 @@ def bridge(level):
 # ---- ground, decorations, curses, level pictures -----------------------------
 
 def massif(n):
-    doc = Svg(190, 110, "Explore ground %d" % n, view=(190, 110))
+    doc = Svg(194, 114, "Explore ground %d" % n, view=(194, 114))
     colour = {1: "#8fca6a", 2: "#7fbf60", 3: "#e8f2f8", 4: "#d6e6f0", 5: "#d9ecf2", 6: "#f0e2c8"}[n]
-    d = [(0, 55), (95, 0), (190, 55), (95, 110)]
+    d = [(0, 57), (97, 0), (194, 57), (97, 114)]
     doc.polygon(d, colour)
     doc.polygon(d, "none", darker(colour, 0.08), 2)
     for x, y in ((70, 44), (110, 60), (92, 30)):
@@ -536,6 +536,18 @@ def reward_picture():
     return doc
 
 
+def trail_ball():
+    """The glowing ball that runs along the way to the next task."""
+    doc = Svg(120, 120, "Trail ball", view=(100, 100))
+    for r, o in ((46, 0.18), (38, 0.3), (30, 0.45)):
+        doc.circle(50, 50, r, P["magic"], opacity=o)
+    doc.circle(50, 50, 22, "#f8e7ff", outlined(P["magic"]), LINE)
+    doc.circle(50, 50, 12, P["white"])
+    sparkle(doc, 72, 28, 6)
+    sparkle(doc, 28, 70, 4)
+    return doc
+
+
 def drawings():
     out = {"ExCat": cat()}
     out["ExCat"].width = out["ExCat"].height = 100
@@ -576,4 +588,5 @@ def drawings():
     for level_id in (1, 101, 102):
         out["UI_pic_Barrier_%d" % level_id] = barrier_picture(level_id)
     out["UI_pic_BarrierReward"] = reward_picture()
+    out["Explore_TrailBall"] = trail_ball()
     return out

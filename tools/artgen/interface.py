@@ -165,6 +165,66 @@ def icons():
         out[name] = task_icon(name, draw)
     for n in range(1, 11):
         out["UI_icon_BarrierGift_%d" % n] = gift_icon(n)
+    out.update(explore_form_icons())
+    return out
+
+
+def explore_form_icons():
+    """The explore screen's buttons and marks: home, tasks, shop, gift, the
+    counters' bar and plus, the red dot, and the lists' lock and tick."""
+    out = {}
+    home = icon("Home")
+    roof, wall = "#d9534f", P["cream"]
+    home.rect(24, 46, 52, 40, wall, outlined(P["wood_light"]), LINE * 1.2, r=3)
+    home.polygon([(12, 50), (50, 14), (88, 50)], roof, outlined(roof), LINE * 1.2)
+    home.polygon([(24, 44), (50, 20), (58, 27)], lighter(roof, 0.3))
+    home.rect(42, 60, 16, 26, P["wood"], outlined(P["wood"]), LINE, r=3)
+    home.rect(62, 54, 10, 10, P["sky"], outlined(P["sky"]), DETAIL)
+    out["UI_icon_home"] = home
+    out["UI_icon_task"] = badge_icon("Tasks", "#ffd54a", lambda d: (
+        d.rect(32, 24, 36, 52, P["cream"], outlined(P["cream"]), LINE, r=4),
+        starshape(d, 50, 52, 13, P["orange"], line=LINE * 0.6)))
+    shop = icon("Shop")
+    stall = "#6fc6e8"
+    shop.rect(20, 44, 60, 42, P["wood_light"], outlined(P["wood_light"]), LINE * 1.2, r=3)
+    shop.rect(32, 56, 36, 30, lighter(P["wood_light"], 0.4), outlined(P["wood_light"]), DETAIL)
+    for k in range(4):
+        c = stall if k % 2 == 0 else P["white"]
+        shop.path("M%s L%s L%s Q%s %s Z" % (pts([(14 + k * 18, 22)]), pts([(32 + k * 18, 22)]),
+                                            pts([(32 + k * 18, 44)]), pts([(23 + k * 18, 54)]),
+                                            pts([(14 + k * 18, 44)])), c, outlined(stall), LINE)
+    coin(shop, 50, 70, 10)
+    out["UI_icon_shop"] = shop
+    out["UI_icon_gift"] = gift_icon(1)
+    out["UI_icon_gift"].title = "Gift"
+    count = Svg(300, 80, "Counter bar", view=(300, 80))
+    count.rect(4, 6, 292, 68, "#3b2f4a", outlined("#3b2f4a"), 5, r=34)
+    count.rect(20, 12, 260, 16, lighter("#3b2f4a", 0.15), r=8)
+    out["UI_CountBar"] = count
+    more = Svg(64, 64, "Plus", view=(100, 100))
+    more.circle(50, 50, 44, "#7fd14f", outlined("#7fd14f"), LINE * 1.4)
+    more.ellipse(38, 30, 14, 8, lighter("#7fd14f", 0.4))
+    more.rect(26, 42, 48, 16, P["white"], r=5)
+    more.rect(42, 26, 16, 48, P["white"], r=5)
+    out["UI_Plus"] = more
+    dot = Svg(40, 40, "Red dot", view=(40, 40))
+    dot.circle(20, 20, 17, "#f0413a", P["white"], 3)
+    dot.ellipse(15, 13, 5, 3, lighter("#f0413a", 0.5))
+    out["UI_RedDot"] = dot
+    lock = Svg(80, 90, "Lock", view=(80, 90))
+    metal = "#9aa3ad"
+    lock.path("M24,42 L24,28 A16 16 0 0 1 56,28 L56,42", "none", outlined(metal), 11)
+    lock.path("M24,42 L24,28 A16 16 0 0 1 56,28 L56,42", "none", lighter(metal, 0.3), 6)
+    lock.rect(12, 40, 56, 44, P["gold"], outlined(P["gold"]), LINE, r=8)
+    lock.rect(18, 44, 44, 8, lighter(P["gold"], 0.35), r=4)
+    lock.circle(40, 60, 6, outlined(P["gold"]))
+    lock.rect(37, 60, 6, 14, outlined(P["gold"]), r=2)
+    out["UI_Lock"] = lock
+    tick = Svg(72, 72, "Done", view=(100, 100))
+    tick.circle(50, 50, 44, "#5cc45a", outlined("#5cc45a"), LINE * 1.4)
+    tick.stroke("M28,52 L44,68 L74,34", outlined("#5cc45a"), 16)
+    tick.stroke("M28,52 L44,68 L74,34", P["white"], 10)
+    out["UI_Check"] = tick
     return out
 
 

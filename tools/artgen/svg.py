@@ -125,9 +125,22 @@ class Svg:
         self.width = width
         self.height = height
         self.view = view or (width, height)  # the drawing's own units, stretched over the pixels
+        self.origin = (0, 0)  # the view's top left corner
         self.title = title
         self.parts = []
         self.depth = 1
+
+    def fit(self, width, height):
+        """Shows the drawing at width x height pixels: a view of another shape
+        grows round its middle to that shape, so nothing is stretched."""
+        vw, vh = self.view
+        if vw * height > vh * width:
+            grown = (vw, vw * height / width)
+        else:
+            grown = (vh * width / height, vh)
+        self.origin = (self.origin[0] - (grown[0] - vw) / 2, self.origin[1] - (grown[1] - vh) / 2)
+        self.view = grown
+        self.width, self.height = width, height
 
     def _attrs(self, attrs):
         out = []
@@ -190,8 +203,9 @@ class Svg:
                         stroke_linecap="round", stroke_linejoin="round", **extra)
 
     def text(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
-                % (num(self.width), num(self.height), num(self.view[0]), num(self.view[1])))
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s">'
+                % (num(self.width), num(self.height), num(self.origin[0]), num(self.origin[1]),
+                   num(self.view[0]), num(self.view[1])))
         lines = [head]
         if self.title:
             lines.append("  <title>%s</title>" % self.title.replace("&", "&amp;").replace("<", "&lt;"))
