@@ -9,9 +9,9 @@ from characters import cat
 from goods import coin, gem
 from plants import blossom_head, seed_in_soil, sprout_in_soil
 from resources import rock
-from shapes import blade, canopy, cluster, fruit, leaf, soil, sparkle, starshape, stem, trunk
+from shapes import blade, canopy, cluster, droplet, fruit, leaf, soil, sparkle, starshape, stem, trunk
 from style import DETAIL, FINE, LINE, P, darker, lighter, outlined, piece, shadow, shine
-from svg import Svg, mix, pts, regular, smooth, star
+from svg import Svg, blob, mix, pts, regular, smooth, star
 
 # ---- boxes -------------------------------------------------------------------
 
@@ -536,6 +536,82 @@ def reward_picture():
     return doc
 
 
+# ---- the items obstacles drop ------------------------------------------------
+
+
+def explore_item(n):
+    """An item an obstacle drops when cleared: weeds give 1-3, trees 4-6,
+    stones 7-9 and the two deposits 10-11, richer as they are worth more."""
+    names = {1: "Fodder", 2: "Slime", 3: "Grain", 4: "Plank", 5: "Honey", 6: "Amber", 7: "Stone chunk",
+             8: "Iron ore", 9: "Magic crystal", 10: "Red leaf", 11: "Firework"}
+    doc = piece(names[n])
+    shadow(doc, rx=24)
+    if n == 1:
+        for k, a in enumerate((-36, -14, 8, 30)):
+            blade(doc, 44 + k * 4, 84, a, 44, 4.5, P["lime"] if k % 2 else P["leaf"], bend=4)
+        doc.rect(36, 70, 30, 8, P["straw"], outlined(P["straw"]), LINE * 0.8, r=3)
+    elif n == 2:
+        droplet(doc, 50, 58, 22, P["mint"])
+        shine(doc, 42, 46, 5, 7)
+        for x, y in ((30, 80), (70, 78)):
+            doc.circle(x, y, 5, P["mint"], outlined(P["mint"]), FINE)
+    elif n == 3:
+        for k, a in enumerate((-20, 0, 20)):
+            stem(doc, 50, 86, 50 + a * 0.9, 34, P["hay"], 2.4)
+            for j in range(4):
+                y = 40 + j * 9
+                x = 50 + a * 0.9 * (1 - (y - 34) / 52.0)
+                doc.ellipse(x - 4, y, 4, 6.5, P["straw"], outlined(P["straw"]), FINE)
+                doc.ellipse(x + 4, y, 4, 6.5, P["straw"], outlined(P["straw"]), FINE)
+    elif n == 4:
+        for k in range(3):
+            y = 48 + k * 13
+            doc.rect(22 + k * 3, y, 56, 12, P["wood_light"] if k % 2 else P["wood"], outlined(P["wood"]), LINE, r=3)
+            doc.line(30 + k * 3, y + 6, 70 + k * 3, y + 6, darker(P["wood"], 0.2), FINE)
+    elif n == 5:
+        doc.path("M30,44 L70,44 Q80,60 74,80 Q50,90 26,80 Q20,60 30,44 Z", P["mango"], outlined(P["orange"]), LINE)
+        doc.rect(28, 36, 44, 10, P["wood_light"], outlined(P["wood"]), LINE, r=3)
+        doc.path("M36,46 Q40,62 36,66 Q32,62 36,46 Z", lighter(P["mango"], 0.4))
+        droplet(doc, 62, 62, 5, P["orange"])
+    elif n == 6:
+        amber = P["gold_deep"]
+        doc.path(blob(50, 60, 24, 22, 7, 0.12, 23), amber, outlined(amber), LINE)
+        doc.path(blob(46, 54, 13, 10, 7, 0.1, 25), lighter(amber, 0.3), opacity=0.8)
+        doc.ellipse(54, 64, 4, 2.5, P["ink"])
+        for side in (-1, 1):
+            doc.ellipse(54 + side * 4, 61, 3, 1.6, P["white"], opacity=0.7)
+        shine(doc, 40, 48, 5, 3)
+    elif n == 7:
+        rock(doc, 50, 64, 26, 18, P["stone"], 12, cracks=1)
+    elif n == 8:
+        rock(doc, 50, 66, 28, 18, P["slate"], 14)
+        for x, y in ((40, 60), (58, 66), (50, 56)):
+            doc.polygon(regular(x, y, 5, 4), P["iron"], outlined(P["iron"]), FINE)
+            doc.polygon(regular(x - 1, y - 1, 2, 4), P["silver"])
+    elif n == 9:
+        for x, h, a in ((38, 30, -14), (52, 44, 0), (64, 28, 16)):
+            doc.open(transform="rotate(%d %d 82)" % (a, x))
+            doc.polygon([(x - 7, 82), (x - 7, 82 - h * 0.75), (x, 82 - h), (x + 7, 82 - h * 0.75), (x + 7, 82)],
+                        P["amethyst"], outlined(P["amethyst"]), LINE)
+            doc.polygon([(x - 7, 82 - h * 0.75), (x, 82 - h), (x, 82)], lighter(P["amethyst"], 0.35))
+            doc.close()
+        sparkle(doc, 72, 34, 6)
+    elif n == 10:
+        leaf(doc, 50, 84, 0, 52, 16, P["red"])
+        leaf(doc, 48, 80, -50, 34, 11, P["coral"])
+        leaf(doc, 52, 80, 50, 34, 11, P["coral"])
+    else:
+        body = P["ruby"]
+        doc.line(50, 86, 50, 64, P["wood"], 4)
+        doc.rect(40, 34, 20, 34, body, outlined(body), LINE, r=3)
+        doc.polygon([(38, 36), (50, 16), (62, 36)], P["yellow"], outlined(P["yellow"]), LINE)
+        doc.line(40, 50, 60, 50, P["white"], DETAIL)
+        for k in range(6):
+            a = math.radians(k * 60 + 30)
+            sparkle(doc, 50 + math.cos(a) * 30, 28 + math.sin(a) * 16, 4, P["yellow"])
+    return doc
+
+
 def trail_ball():
     """The glowing ball that runs along the way to the next task."""
     doc = Svg(120, 120, "Trail ball", view=(100, 100))
@@ -589,4 +665,6 @@ def drawings():
         out["UI_pic_Barrier_%d" % level_id] = barrier_picture(level_id)
     out["UI_pic_BarrierReward"] = reward_picture()
     out["Explore_TrailBall"] = trail_ball()
+    for n in range(1, 12):
+        out["GeneralRes_Merge_%d" % n] = explore_item(n)
     return out

@@ -106,8 +106,9 @@ void DataCheck::CollectCodeSprites() {
             for (int row : {0, 1}) NeedSprite(IslandView::GroundSprite(kind, row), "the ground of land " + std::to_string(kind));
         }
     }
-    // Explore: the task icons, the level pictures, the curses and the track's gifts.
+    // Explore: the task icons, the items, the level pictures, the curses and the track's gifts.
     for (const auto& task : ExploreMapHelper::AllTasks()) NeedSprite(task.Image, "the explore tasks");
+    for (const auto& [id, item] : ExploreMapHelper::ObsDrops()) NeedSprite(item.Image, "the explore item " + std::to_string(id));
     for (const auto& [id, info] : ExploreMapHelper::AllLevels()) {
         const std::string where = "explore level " + std::to_string(id);
         NeedSprite("UI_pic_Barrier_" + std::to_string(id), where);
