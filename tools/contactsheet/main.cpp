@@ -1,6 +1,6 @@
 // contactsheet: draws every piece of every chain of the shipped Box,
-// ExploreBox and Obstacle tables from its art, with its id and English
-// name, into one PNG for reviewing the art.
+// ExploreBox and Obstacle tables, and the explore items, from its art, with
+// its id and English name, into one PNG for reviewing the art.
 //   contactsheet [out.png] [data folder]
 #include <cstdio>
 #include <map>
@@ -10,6 +10,7 @@
 #include "ContactSheet.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "explore/ExploreMapHelper.h"
 #include "frame/tables/DRBox.h"
 #include "frame/tables/DRExploreBox.h"
 #include "frame/tables/DRObstacle.h"
@@ -89,6 +90,12 @@ int main(int argc, char** argv) {
     sheet.AddSection("Island sites", Values(islandChains, 900, 1000));
     sheet.AddSection("Explore boxes", Values(Chains(exploreBoxes, 1000, names), 0, 1 << 30));
     sheet.AddSection("Explore obstacles", Values(Chains(obstacles, 1000, names), 0, 1 << 30));
+    std::map<int, ContactSheet::Chain> items;  // by the family of obstacles that drops them
+    for (const auto& [id, item] : Mossvale::ExploreMapHelper::ObsDrops()) {
+        const auto name = names.find(item.Name);
+        items[id / 1000].push_back({id, item.Image, name == names.end() ? item.Name : name->second});
+    }
+    sheet.AddSection("Explore items", Values(items, 0, 1 << 30));
 
     const Engine::ArtLibrary art(data / "Art");
     if (!Engine::Sdl::WriteFramePng(sheet.Frame(art), sheet.Width(), sheet.Height(), out)) {
