@@ -92,7 +92,7 @@ void BuildBoard(World& world) {
             r->SetSortingLayerName("Tile");
         }
     }
-    const char* pieces[] = {"Plant_1_2", "Plant_1_3", "Build_3_1", "Res_Wood_4", "Key_2", "Gold_3", "Diamond_2", "Res_Stone_1"};
+    const char* pieces[] = {"Plant_1_2", "Plant_1_3", "Build_3_1", "Res_Wood_3", "Key_2_2", "Gold_3", "Diamond_2", "Res_Stone_1"};
     for (int i = 0; i < 8; ++i) {
         GameObject* piece = world.CreateObject(pieces[i], board);
         piece->SetTag("Box");
