@@ -31,7 +31,7 @@ OTHERS = {20001: "Wooden Chest", 20002: "Silver Chest", 20003: "Golden Chest", 2
           90101: "Explorer's Camp", 90102: "Energy Spring", 90103: "Lucky Well"}
 ACTIVITY_ANIMALS = [
     ["Dragon Egg", "Baby Dragon", "Little Dragon", "Young Dragon", "Flying Dragon", "Golden Dragon"],
-    ["Lion Cub", "Little Lion", "Young Lion", "Proud Lion", "Lion King", "Royal Lion"],
+    ["Lion Cub", "Little Lion", "Young Lion", "Proud Lion", "Maned Lion", "Royal Lion"],
     ["Bird Egg", "Chick", "Fledgling", "Songbird", "Bird Trio", "Rainbow Bird"],
     ["Raccoon Kit", "Little Raccoon", "Young Raccoon", "Raccoon", "Raccoon Chief", "Golden Raccoon"],
 ]
