@@ -103,7 +103,6 @@ def monster():
 def drawings():
     out = {
         "Witch": witch_doc(160, 200, "Witch"),
-        "witch": witch_doc(200, 200, "Witch"),
         "Witch_Body": witch_doc(150, 200, "Witch", broom=False),
         "Cat": cat(),
         "Monster": monster(),
