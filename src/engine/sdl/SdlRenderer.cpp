@@ -102,6 +102,7 @@ SDL_Surface* SdlRenderer::ArtPicture(const std::string& sprite, const ArtRecipe&
     if (auto it = pictures.find(key); it != pictures.end()) return it->second;
     bool vectorFailed = false;
     const ArtImage image = Engine::ArtPicture::Draw(recipe, w, h, gray, &rasteriser, &vectorFailed);
+    ++picturesDrawn;
     if (vectorFailed && failedArt.insert(recipe.file).second) {
         Log::Error("art file " + recipe.file + " does not draw; its fallback is painted instead");
     }

@@ -41,6 +41,8 @@ public:
 
     // Draws the list onto a renderer of the given pixel height (the draw list's y runs upwards).
     void Draw(const DrawList& frame, int height);
+    // How many pictures have been drawn from art so far: each sprite once per size step.
+    std::size_t PicturesDrawn() const { return picturesDrawn; }
 
     // A piece of text a line may break around: a word, a space, one CJK character.
     struct Token {
@@ -88,6 +90,7 @@ private:
     std::map<ArtKey, SDL_Texture*> art;
     std::map<ArtKey, Kept> sized;
     std::uint64_t frameNumber = 0;
+    std::size_t picturesDrawn = 0;
     std::map<std::tuple<TTF_Font*, std::string>, std::tuple<SDL_Texture*, int, int>> texts;
 };
 
