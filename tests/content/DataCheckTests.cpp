@@ -1,5 +1,6 @@
 // The data check passes on the shipped content and names each kind of
-// damage it is meant to catch, run on a damaged copy of the content.
+// damage it is meant to catch, run on a damaged copy of the content or of
+// its art.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(MOSSVALE_SOURCE_DIR) / "data" / "GameMain";
+const fs::path kArt = fs::path(MOSSVALE_SOURCE_DIR) / "data" / "Art";
 const fs::path kCheck = fs::path(MOSSVALE_TEST_BINARY_DIR) / "tools" / "datacheck" / "datacheck";
 
 struct Outcome {
@@ -25,9 +27,11 @@ struct Outcome {
     std::string output;
 };
 
-Outcome RunCheck(const fs::path& folder) {
+// The check of a copy of the content; its art is checked only when `art` is given.
+Outcome RunCheck(const fs::path& folder, const fs::path& art = {}) {
     Outcome outcome;
-    const std::string command = kCheck.string() + " '" + folder.string() + "' 2>&1";
+    const std::string command =
+        kCheck.string() + (art.empty() ? " --no-art '" + folder.string() + "'" : " '" + folder.string() + "' '" + art.string() + "'") + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
     char buffer[4096];
@@ -102,7 +106,7 @@ protected:
 };
 
 TEST_F(DataCheckTest, ShippedContentIsSound) {
-    const auto outcome = RunCheck(kData);
+    const auto outcome = RunCheck(kData, kArt);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
@@ -324,6 +328,48 @@ TEST_F(DataCheckTest, NamesEveryBrokenExploreRule) {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_NE(outcome.output.find(damage.expected), std::string::npos) << outcome.output.substr(0, 2000);
     }
+}
+
+TEST_F(DataCheckTest, NamesMissingAndUndrawableArt) {
+    const fs::path art = copy.string() + "-art";
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)";
+    const Damage cases[] = {
+        {"a piece without its file", [](const fs::path& a) { fs::remove(a / "pieces" / "Build_1_3.svg"); },
+         "sprite 'Build_1_3' has no art file (Box 1303)"},
+        {"an area's ground without its file", [](const fs::path& a) { fs::remove(a / "island" / "Ground_Grass_5_Light.svg"); },
+         "sprite 'Ground_Grass_5_Light' has no art file (the ground of land 5)"},
+        {"a file that is not XML", [&](const fs::path& a) { Write(a / "pieces" / "Build_1_2.svg", svg + "<rect"); },
+         "pieces/Build_1_2.svg: not XML"},
+        {"text, which the loader does not draw",
+         [&](const fs::path& a) { Write(a / "pieces" / "Build_1_2.svg", svg + "<text x=\"5\" y=\"50\">Hut</text></svg>"); },
+         "pieces/Build_1_2.svg: <text> is not drawn by the game's loader"},
+        {"a filter, which the loader does not draw",
+         [&](const fs::path& a) {
+             Write(a / "pieces" / "Build_1_2.svg", svg + "<rect width=\"50\" height=\"50\" style=\"filter:blur(2px)\"/></svg>");
+         },
+         "style property 'filter' is not drawn"},
+        {"a gradient the file lacks",
+         [&](const fs::path& a) { Write(a / "pieces" / "Build_1_2.svg", svg + "<rect width=\"50\" height=\"50\" fill=\"url(#sky)\"/></svg>"); },
+         "fill 'url(#sky)' names no gradient of this file"},
+        {"a drawing with nothing in it", [&](const fs::path& a) { Write(a / "pieces" / "Build_1_2.svg", svg + "</svg>"); },
+         "pieces/Build_1_2.svg: the loader draws nothing of it"},
+        {"two files for one sprite",
+         [](const fs::path& a) { fs::copy_file(a / "pieces" / "Build_1_2.svg", a / "island" / "Build_1_2.svg"); },
+         "names the same sprite as"},
+        {"two files whose names differ only in case",
+         [](const fs::path& a) { fs::copy_file(a / "pieces" / "Build_1_2.svg", a / "pieces" / "build_1_2.svg"); },
+         "only in case"},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(art);
+        fs::copy(kArt, art, fs::copy_options::recursive);
+        damage.apply(art);
+        const auto outcome = RunCheck(kData, art);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_NE(outcome.output.find(damage.expected), std::string::npos) << outcome.output.substr(0, 2000);
+    }
+    fs::remove_all(art);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ std::vector<std::string> DataCheck::Run() {
     CheckScenes();
     AddPartKeys();
     CheckKeys();
-    CheckArt();
+    if (checkArt) CheckArt();
     return problems;
 }
 

@@ -34,6 +34,8 @@ public:
 
     // Runs every check; the answer is empty when the data is sound.
     std::vector<std::string> Run();
+    // Leaves out the art checks (the files and the names that need one).
+    void SkipArt() { checkArt = false; }
 
     static constexpr int Rows = 71;
     static constexpr int Cols = 30;
@@ -96,6 +98,7 @@ private:
 
     std::filesystem::path root;
     std::filesystem::path art;
+    bool checkArt = true;
     std::vector<std::string> problems;
     std::map<std::string, std::unique_ptr<TovFramework::DataTableBase>> tables;
     std::optional<LevelInfo> level;

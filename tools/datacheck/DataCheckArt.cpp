@@ -3,7 +3,7 @@
 // tables' pictures and the pictures the code makes of them, the names in
 // templates, atlases and maps, and the names the code holds.
 #include <algorithm>
-#include <fstream>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +42,11 @@ const char* const kCodeSprites[] = {
     // explore
     "Cat", "Monster", "UI_pic_BarrierReward",
 };
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 }  // namespace
 
@@ -180,7 +185,7 @@ void DataCheck::CheckArt() {
     CollectCodeSprites();
     CollectAssetSprites();
 
-    std::map<std::string, std::filesystem::path> seen;
+    std::map<std::string, std::filesystem::path> seen, folded;  // by sprite name, and by it in lower case
     Engine::Sdl::SvgRasteriser rasteriser;
     for (auto it = std::filesystem::recursive_directory_iterator(art, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
@@ -189,6 +194,9 @@ void DataCheck::CheckArt() {
         const std::string where = std::filesystem::relative(file, art).string();
         if (auto [at, added] = seen.emplace(file.stem().string(), file); !added) {
             Problem(where, "names the same sprite as " + std::filesystem::relative(at->second, art).string());
+        } else if (auto [same, unique] = folded.emplace(Lower(file.stem().string()), file); !unique) {
+            // Two such files are one file where names ignore case, as on many desktops.
+            Problem(where, "differs from " + std::filesystem::relative(same->second, art).string() + " only in case");
         }
         const auto text = Engine::Files::ReadAll(file);
         if (!text) {
@@ -199,7 +207,9 @@ void DataCheck::CheckArt() {
         for (const auto& problem : problems) Problem(where, problem);
         const auto size = Engine::VectorArt::NativeSize(*text);
         if (!problems.empty() || !size) continue;
-        const int w = std::max(1, static_cast<int>(size->x)), h = std::max(1, static_cast<int>(size->y));
+        // Drawn small: whether anything shows does not need the full size, and the check runs often.
+        const float scale = std::min(1.0f, 32 / std::max(size->x, size->y));
+        const int w = std::max(1, static_cast<int>(size->x * scale)), h = std::max(1, static_cast<int>(size->y * scale));
         const Engine::ArtImage image = rasteriser.Rasterise(*text, w, h);
         if (image.Empty() || !image.AnyVisible()) Problem(where, "the loader draws nothing of it");
     }
