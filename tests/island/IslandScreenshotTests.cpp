@@ -1,10 +1,18 @@
 // The shipped island at the board camera's starting place, rendered to PNG
 // (kept under the build's screenshots folder for a look): the sea, open
-// ground and clouds each show their own colours where the board has them.
+// ground and clouds each show their own colours where the board has them,
+// the first area's pieces show the colours of their drawings, and
+// neighbouring areas show apart by the shade of their ground.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
 #include "IslandFixture.h"
+#include "board/pieces/BoxEntity.h"
 #include "board/witch/CloudData.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -117,5 +125,153 @@ TEST_P(IslandScreenshotTest, SeaGroundAndCloudsShowTheirColours) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, IslandScreenshotTest, ::testing::ValuesIn(shots),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class FirstAreaScreenshotTest : public IslandScreenshotTest {
+protected:
+    // The share of the pixels in a square round `centre` that pass `test`.
+    template <class Test>
+    static float Share(SDL_Surface* image, Engine::Vec2 centre, float half, Test&& test) {
+        int passed = 0, all = 0;
+        const int steps = 12;
+        for (int j = 0; j <= steps; ++j) {
+            for (int i = 0; i <= steps; ++i) {
+                const int x = static_cast<int>(centre.x - half + 2 * half * i / steps);
+                const int y = static_cast<int>(centre.y - half + 2 * half * j / steps);
+                if (x < 0 || y < 0 || x >= image->w || y >= image->h) continue;
+                const auto* p = static_cast<const Uint8*>(image->pixels) + (image->h - 1 - y) * image->pitch + x * 4;
+                passed += test(Rgb{p[0], p[1], p[2]}) ? 1 : 0;
+                ++all;
+            }
+        }
+        return all ? static_cast<float>(passed) / all : 0;
+    }
+    SDL_Surface* Shoot(const std::string& name) {
+        backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
+            return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
+        });
+        const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        const auto file = folder / ("island-" + name + ".png");
+        EXPECT_TRUE(backend->CaptureNextFrame(file));
+        Frame();
+        EXPECT_TRUE(backend->LastCaptureWritten());
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) return nullptr;
+        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        return image;
+    }
+    // Opens `open` areas of the shipped island and frames every tile of the
+    // areas up to `framed`; answers the screen pixels of a world unit.
+    float ShowFirstAreas(int open, int framed) {
+        auto layout = Mossvale::LevelInfo::Load(IslandTest::Shipped("Level/Tile.asset.json"));
+        EXPECT_TRUE(layout);
+        if (!layout) return 0;
+        Mossvale::UserInfo::CurMapInfo().UnlockTile = open;
+        SaveOpenAreas(*layout, open);
+        Build(*layout);
+        Engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (int r = 0; r < board->Rows(); ++r) {
+            for (int c = 0; c < board->Cols(); ++c) {
+                const int area = board->TileByRC(r, c)->TileType;
+                if (area < 1 || area > framed) continue;
+                const Engine::Vec3 p = board->TilePos(r, c);
+                low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+                high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+            }
+        }
+        camera->GetTransform().SetPosition({(low.x + high.x) / 2, (low.y + high.y) / 2, -10});
+        const float aspect = 960.0f / 540.0f;
+        const float size = std::max((high.y - low.y) / 2 + 1, ((high.x - low.x) / 2 + 1) * aspect);
+        camera->SetOrthographicSize(size);
+        return 960.0f / (2 * size);
+    }
+    // A free tile of `area` whose neighbours below (whose pieces would stand over it) are free too.
+    bool OpenGround(int row, int col, int area) {
+        const int left = row % 2 ? col : col - 1;  // the staggered row below starts half a tile left
+        for (auto [r, c] : {std::pair{row, col}, {row + 1, left}, {row + 1, left + 1}, {row + 2, col}}) {
+            if (!board->Contains(r, c)) return false;
+            const Mossvale::MapTile& t = *board->TileByRC(r, c);
+            if (t.TileType != area || t.Box || t.isLock) return false;
+        }
+        return true;
+    }
+};
+
+bool Grey(const Rgb& p) {
+    return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 30 && p.r > 90 && p.r < 235;
+}
+bool Golden(const Rgb& p) { return p.r > 190 && p.g > 140 && p.b < 120 && p.r > p.b + 90; }
+bool Bluish(const Rgb& p) { return p.b > p.r + 40 && p.b > 150; }
+bool Leafy(const Rgb& p) { return p.g > p.r + 15 && p.g > p.b + 15; }
+
+TEST_F(FirstAreaScreenshotTest, EachPieceOfTheFirstAreaShowsItsOwnColours) {
+    const float unit = ShowFirstAreas(1, 1);
+    ASSERT_GT(unit, 0);
+    SDL_Surface* image = Shoot("FirstArea");
+    ASSERT_NE(image, nullptr);
+    // The first area's pieces by their drawings: grey pebbles, a golden hay bale and coin, a
+    // blue magic ball, the old tree's leaves; each where it stands.
+    const struct {
+        int id;
+        bool (*colour)(const Rgb&);
+        float share;
+    } looks[] = {{1401, Grey, 0.1f}, {1601, Golden, 0.08f}, {22001, Golden, 0.2f}, {23001, Bluish, 0.2f},
+                 {24001, Leafy, 0.2f}};
+    std::set<int> seen;
+    for (int r = 0; r < board->Rows(); ++r) {
+        for (int c = 0; c < board->Cols(); ++c) {
+            const Mossvale::MapTile& tile = *board->TileByRC(r, c);
+            if (tile.TileType != 1 || !tile.Box || !tile.Box->Data()) continue;
+            for (const auto& look : looks) {
+                if (tile.Box->Data()->BoxId() != look.id) continue;
+                // The drawing's middle, a little above the tile's: pieces stand on their tile.
+                const Engine::Vec2 at = ScreenOf(r, c) + Engine::Vec2{0, 0.15f * unit};
+                EXPECT_GT(Share(image, at, 0.3f * unit, look.colour), look.share) << "piece " << look.id << " at " << r << "," << c;
+                seen.insert(look.id);
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(looks));
+    // The open ground between them is grass.
+    int grass = 0;
+    for (int r = 0; r < board->Rows(); ++r) {
+        for (int c = 0; c < board->Cols(); ++c) {
+            if (!OpenGround(r, c, 1)) continue;
+            EXPECT_GT(Share(image, ScreenOf(r, c), 0.15f * unit, Leafy), 0.9f) << "grass at " << r << "," << c;
+            ++grass;
+        }
+    }
+    EXPECT_GT(grass, 0);
+    SDL_FreeSurface(image);
+}
+
+TEST_F(FirstAreaScreenshotTest, NeighbouringAreasShowApartByTheirGround) {
+    ASSERT_GT(ShowFirstAreas(4, 4), 0);
+    SDL_Surface* image = Shoot("FirstAreasGround");
+    ASSERT_NE(image, nullptr);
+    // The mean colour of each open area's free ground, at tile centres.
+    std::map<int, std::array<long, 4>> sums;
+    for (int r = 0; r < board->Rows(); ++r) {
+        for (int c = 0; c < board->Cols(); ++c) {
+            const int area = board->TileByRC(r, c)->TileType;
+            if (area < 1 || area > 4 || !OpenGround(r, c, area)) continue;
+            const Engine::Vec2 at = ScreenOf(r, c);
+            if (at.x < 4 || at.y < 4 || at.x > image->w - 4 || at.y > image->h - 4) continue;
+            const Rgb p = PixelAt(image, at);
+            auto& sum = sums[area];
+            sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, ++sum[3];
+        }
+    }
+    SDL_FreeSurface(image);
+    EXPECT_EQ(sums.size(), 4u);
+    for (auto a = sums.begin(); a != sums.end(); ++a) {
+        for (auto b = std::next(a); b != sums.end(); ++b) {
+            long apart = 0;
+            for (int k = 0; k < 3; ++k) apart += std::abs(a->second[k] / a->second[3] - b->second[k] / b->second[3]);
+            EXPECT_GT(apart, 12) << "areas " << a->first << " and " << b->first;
+        }
+    }
+}
 
 }  // namespace
