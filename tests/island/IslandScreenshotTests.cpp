@@ -2,7 +2,8 @@
 // (kept under the build's screenshots folder for a look): the sea, open
 // ground and clouds each show their own colours where the board has them,
 // the first area's pieces show the colours of their drawings, and
-// neighbouring areas show apart by the shade of their ground.
+// neighbouring areas show apart by the shade of their ground, on screen and
+// in the ground art of all 35 areas.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,7 +15,10 @@
 #include "IslandFixture.h"
 #include "board/pieces/BoxEntity.h"
 #include "board/witch/CloudData.h"
+#include "engine/core/Files.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SvgRasteriser.h"
 
 namespace {
 
@@ -272,6 +276,54 @@ TEST_F(FirstAreaScreenshotTest, NeighbouringAreasShowApartByTheirGround) {
             EXPECT_GT(apart, 12) << "areas " << a->first << " and " << b->first;
         }
     }
+}
+
+TEST(AreaGround, EveryAreaShowsApartFromTheAreasItTouches) {
+    auto layout = Mossvale::LevelInfo::Load(IslandTest::Shipped("Level/Tile.asset.json"));
+    ASSERT_TRUE(layout);
+    const Engine::ArtLibrary art(std::filesystem::path(MOSSVALE_SOURCE_DIR) / "data" / "Art");
+    Engine::Sdl::SvgRasteriser rasteriser;
+    // Each area's grass as drawn: the mean of the middle of its light tile.
+    std::map<int, std::array<int, 3>> shade;
+    for (const auto& cell : layout->Levels) {
+        const int area = cell.TileType;
+        if (area < 1 || area > 35 || shade.contains(area)) continue;
+        const std::string sprite = Mossvale::IslandView::GroundSprite(area, 0);
+        const auto file = art.ArtFile(sprite);
+        ASSERT_TRUE(file) << sprite;
+        const auto text = Engine::Files::ReadAll(*file);
+        ASSERT_TRUE(text) << *file;
+        const Engine::ArtImage image = rasteriser.Rasterise(*text, 38, 22);
+        ASSERT_FALSE(image.Empty()) << sprite;
+        std::array<long, 3> sum{};
+        long n = 0;
+        for (int y = 7; y < 15; ++y) {
+            for (int x = 12; x < 26; ++x, ++n) {
+                for (int k = 0; k < 3; ++k) sum[k] += image.rgba[(static_cast<size_t>(y) * 38 + x) * 4 + k];
+            }
+        }
+        shade[area] = {static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
+    }
+    EXPECT_EQ(shade.size(), 35u);
+    // Areas touch where their tiles are neighbours: the staggered rows above and below, and the row two down.
+    const auto area = [&](int r, int c) { return r < 0 || r >= 71 || c < 0 || c >= 30 ? 0 : layout->Levels[c + r * 30].TileType; };
+    int pairs = 0;
+    for (int r = 0; r < 71; ++r) {
+        const int left = r % 2 ? 0 : -1;
+        for (int c = 0; c < 30; ++c) {
+            const int a = area(r, c);
+            if (a < 1 || a > 35) continue;
+            for (auto [dr, dc] : {std::pair{1, left}, {1, left + 1}, {2, 0}}) {
+                const int b = area(r + dr, c + dc);
+                if (b < 1 || b > 35 || b == a) continue;
+                ++pairs;
+                int apart = 0;
+                for (int k = 0; k < 3; ++k) apart += std::abs(shade[a][k] - shade[b][k]);
+                EXPECT_GT(apart, 20) << "areas " << a << " and " << b;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 34);
 }
 
 }  // namespace
