@@ -43,8 +43,8 @@ struct ArtRecipe {
     bool fallback = false;
     // The drawing's SVG text when the name has an art file (then shape,
     // colours and glyph are only what is painted should it not draw).
-    std::shared_ptr<const std::string> svg;
-    std::string file;     // that file, for messages
+    std::shared_ptr<const std::string> svg{};
+    std::string file{};   // that file, for messages
 };
 
 class ArtLibrary {
