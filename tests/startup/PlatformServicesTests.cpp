@@ -94,7 +94,7 @@ TEST_F(StartupFixture, TheStoreControllerAHelperMakesReachesTheWallet) {
     Frames(1);
     auto hooks = Gateway().ControllerHooks();
     ASSERT_TRUE(hooks.storeControllerMade);
-    hooks.makeStoreController = [] { return std::make_unique<CatalogueStore>(); };
+    hooks.makeStoreController = [](TovFramework::IStoreService&) { return std::make_unique<CatalogueStore>(); };
     Gateway().SetControllerHooks(std::move(hooks));
     ASSERT_NE(Mossvale::Mossvale::GameManager, nullptr);
     EXPECT_EQ(Mossvale::Mossvale::GameManager->GetProductPrices("quill.60.diamonds"), "");

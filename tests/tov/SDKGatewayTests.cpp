@@ -292,8 +292,8 @@ TEST_F(GatewayTest, TheDesktopHelperRoutesToTheControllersTheGamesHooksMake) {
     std::vector<std::string> calls;
     TovFramework::IStoreController* handed = nullptr;
     TovFramework::SDKControllerHooks hooks;
-    hooks.makeAdsController = [&] { return std::make_unique<RecordingAds>(calls); };
-    hooks.makeStoreController = [&] { return std::make_unique<RecordingStore>(calls); };
+    hooks.makeAdsController = [&](TovFramework::IMobileAdsService&) { return std::make_unique<RecordingAds>(calls); };
+    hooks.makeStoreController = [&](TovFramework::IStoreService&) { return std::make_unique<RecordingStore>(calls); };
     hooks.storeControllerMade = [&](TovFramework::IStoreController& store) { handed = &store; };
     Start(SDKComponent::DesktopHelperTypeName);
     gateway->SetControllerHooks(std::move(hooks));

@@ -1,16 +1,26 @@
 #include "tov/platform/DesktopSDKHelper.h"
 
+#include "tov/platform/DesktopAdsService.h"
+#include "tov/platform/DesktopStoreService.h"
 #include "tov/platform/SDKComponent.h"
 
 namespace TovFramework {
 
+// The store is handed to the game before it starts, so a store that answers
+// its start at once finds the wallet ready to read it.
 void DesktopSDKHelper::Init() {
+    if (!adsService) adsService = std::make_shared<DesktopAdsService>();
+    if (!storeService) storeService = std::make_shared<DesktopStoreService>();
     const SDKControllerHooks& hooks = Gateway()->ControllerHooks();
-    if (hooks.makeAdsController) adsController = hooks.makeAdsController();
-    if (hooks.makeStoreController) storeController = hooks.makeStoreController();
+    if (hooks.makeAdsController) adsController = hooks.makeAdsController(*adsService);
+    if (hooks.makeStoreController) storeController = hooks.makeStoreController(*storeService);
     if (!storeController) return;
-    storeController->Init();
     if (hooks.storeControllerMade) hooks.storeControllerMade(*storeController);
+    storeController->Init();
+}
+
+void DesktopSDKHelper::Update() {
+    if (adsController) adsController->Update();
 }
 
 bool DesktopSDKHelper::AdsIsReady(const std::string& ads, AdsType adsType) {

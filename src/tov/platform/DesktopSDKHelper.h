@@ -1,13 +1,18 @@
 // The desktop build's platform helper: a computer without phone services.
 // Its Init makes the advert and store controllers through the game's hooks
-// (adverts are never ready and purchases never answered without them);
-// sign-in is not available, and the real-name dialog passes at once. Events
+// over the helper's advert and store services: the desktop's, which load no
+// advert and never start, unless a build or a test set others before Init
+// (adverts are never ready and purchases never answered without the hooks).
+// Each frame it lets the advert controller act on what its service reported.
+// Sign-in is not available, and the real-name dialog passes at once. Events
 // go nowhere.
 #pragma once
 #include <memory>
 #include <string>
 
+#include "tov/platform/MobileAdsService.h"
 #include "tov/platform/SDKControllers.h"
+#include "tov/platform/StoreService.h"
 #include "tov/platform/SDKHelperBase.h"
 
 namespace TovFramework {
@@ -52,6 +57,15 @@ public:
 
     IAdsController* AdsController() const { return adsController.get(); }
     IStoreController* StoreController() const { return storeController.get(); }
+
+protected:
+    void Update() override;
+
+    // The platform's services behind the controllers; Init takes the
+    // desktop's for any still unset. Declared before the controllers, which
+    // use them, so they go after them.
+    std::shared_ptr<IMobileAdsService> adsService;
+    std::shared_ptr<IStoreService> storeService;
 
 private:
     std::unique_ptr<IAdsController> adsController;
