@@ -8,6 +8,7 @@
 #include "frame/player/GameManager.h"
 #include "frame/player/UserInfo.h"
 #include "frame/tables/GameConstant.h"
+#include "services/IAPController.h"
 #include "tov/core/EventPool.h"
 
 namespace Mossvale {
@@ -196,7 +197,8 @@ void GameManager::CheckWeekVip(bool running) {
 
 void GameManager::IAPInitDone(bool suc) {
     if (!suc) return;
-    vip = IsSubscribed(std::string(GameConstant::ProductWeek)) || IsSubscribed(std::string(GameConstant::ProductMonth));
+    vip = IsSubscribed(std::string(IAPController::ProductIds[IAPController::WeeklyVip])) ||
+          IsSubscribed(std::string(IAPController::ProductIds[IAPController::MonthlyVip]));
     SetVip();
     Analytics().VipSet(vip);
 }

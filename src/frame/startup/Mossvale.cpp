@@ -15,12 +15,14 @@
 #include "progression/orders/OrderManager.h"
 #include "progression/TaskManager.h"
 #include "services/EventSDKController.h"
-#include "services/IIAPController.h"
+#include "services/IAPController.h"
 #include "services/NetworkManager.h"
+#include "services/PurchaseGrants.h"
 #include "store/LuckyManager.h"
 #include "store/ShopManager.h"
 #include "store/SugerManager.h"
 #include "tov/core/ComponentRegistry.h"
+#include "tov/core/Game.h"
 #include "tov/platform/SDKComponent.h"
 #include "frame/startup/Mossvale.h"
 
@@ -34,6 +36,8 @@ Mossvale::~Mossvale() { ClearAll(); }
 void Mossvale::Start() {
     InitComponent();
     StartAnalytics();
+    grants = std::make_unique<::Mossvale::PurchaseGrants>();
+    PurchaseGrants = grants.get();
     LinkPlatform();
 }
 
@@ -73,15 +77,17 @@ void Mossvale::StartAnalytics() {
     }
 }
 
-// What the platform helper makes for the game comes back through the
-// gateway's hooks, set before the preload starts the helper: the store
-// controller, which is also the store's catalogue, goes to the wallet. The
-// advert and store controllers themselves are made by the game's store and
-// advert layers; without them no advert is ready and no purchase answers.
+// The platform helper makes the game's store controller over its own store
+// service through the gateway's hooks, set here before the preload starts
+// the helper; the store controller, which is also the store's catalogue,
+// goes to the wallet.
 void Mossvale::LinkPlatform() {
     auto* gateway = registry.Get<TovFramework::SDKComponent>();
     if (!gateway) return;
     TovFramework::SDKControllerHooks hooks = gateway->ControllerHooks();
+    hooks.makeStoreController = [](TovFramework::IStoreService& service) -> std::unique_ptr<TovFramework::IStoreController> {
+        return std::make_unique<IAPController>(service);
+    };
     hooks.storeControllerMade = [](TovFramework::IStoreController& store) {
         auto* catalogue = dynamic_cast<IIAPController*>(&store);
         if (!catalogue) {
@@ -98,7 +104,7 @@ void Mossvale::ClearAll() {
     CountManager = nullptr; DropManager = nullptr; OrderManager = nullptr; GuideManager = nullptr;
     ShopManager = nullptr; ObjectManager = nullptr; TaskManager = nullptr; BadgeManager = nullptr;
     LuckyManager = nullptr; ActivityManager = nullptr; NetworkManager = nullptr; SugerManager = nullptr;
-    Explore = nullptr; EventSDKController = nullptr;
+    Explore = nullptr; EventSDKController = nullptr; PurchaseGrants = nullptr;
 }
 
 }  // namespace Mossvale

@@ -1,8 +1,9 @@
 // The game's entry object: the 18 game managers as static properties, filled
 // from the first scene's components when the "Mossvale" object starts, and
-// the run's analytics facade, which it starts then and owns. It also sets the
-// platform gateway's hooks through which a helper hands the game its store
-// controller. The only
+// the run's analytics facade, which it starts then and owns, and the table of
+// what each store product grants. It also sets the platform gateway's hooks
+// through which a helper makes the game's advert and store controllers and
+// hands the store controller back. The only
 // registry of the game's managers; a manager that is not there leaves its
 // property empty.
 //
@@ -34,6 +35,7 @@ class MapManager;
 class NetworkManager;
 class ObjectManager;
 class OrderManager;
+class PurchaseGrants;
 class ShopManager;
 class SugerManager;
 class TaskManager;
@@ -63,6 +65,7 @@ public:
     static inline ::Mossvale::SugerManager* SugerManager = nullptr;
     static inline ::Mossvale::ExploreManager* Explore = nullptr;
     static inline ::Mossvale::EventSDKController* EventSDKController = nullptr;
+    static inline ::Mossvale::PurchaseGrants* PurchaseGrants = nullptr;
 
 protected:
     void Start() override;
@@ -76,6 +79,7 @@ private:
     Engine::Application& app;
     const TovFramework::ComponentRegistry& registry;
     std::unique_ptr<::Mossvale::EventSDKController> analytics;
+    std::unique_ptr<::Mossvale::PurchaseGrants> grants;
 };
 
 }  // namespace Mossvale

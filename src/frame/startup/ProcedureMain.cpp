@@ -8,6 +8,7 @@
 #include "frame/startup/PrecedureChangeScene.h"
 #include "frame/kits/UGuiForm.h"
 #include "frame/kits/UIExtension.h"
+#include "services/PurchaseGrants.h"
 #include "store/ShopManager.h"
 #include "tov/core/Game.h"
 #include "tov/core/ProcedureManager.h"
@@ -35,6 +36,8 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
         if (helper && helper->SaveLost() && TovFramework::Game::UI) {
             UIExtension::OpenTipForm(*TovFramework::Game::UI, SaveUnreadableKey);
         }
+        // Store purchases of an earlier run that ended before their grant.
+        if (Mossvale::PurchaseGrants) Mossvale::PurchaseGrants->IslandEntered();
         return;
     }
     // Back from a side mode: the world panels draw through the island's camera again.
