@@ -1,39 +1,47 @@
 #include "services/AdsExtension.h"
 
-#include "frame/kits/UIExtension.h"
+#include <utility>
+
+#include "frame/kits/IUIExtension.h"
+#include "progression/BadgeManager.h"
 #include "progression/DayTaskType.h"
 #include "progression/TaskManager.h"
-#include "tov/core/Game.h"
-#include "tov/data/ConfigManager.h"
+#include "services/EventSDKController.h"
+#include "tov/platform/AdsComponent.h"
 #include "frame/startup/Mossvale.h"
 
 namespace Mossvale {
 
 namespace {
 
-void Tip(const std::string& key) {
-    if (auto* ui = TovFramework::Game::UI) UIExtension::OpenTipForm(*ui, key);
+constexpr int StepAsked = 2;
+
+void Answered(bool rewarded, const std::function<void(bool)>& SucAction) {
+    if (SucAction) SucAction(rewarded);
+    if (rewarded) {
+        if (auto* badges = Mossvale::BadgeManager) badges->AddAdsNum();
+        if (auto* analytics = Mossvale::EventSDKController) analytics->Ads();
+        return;
+    }
+    IUIExtension().OpenTipForm(AdsExtension::PlayFailTip);
 }
 
 }  // namespace
 
-bool AdsExtension::ShowAds(TovFramework::AdsComponent* ads, const std::string& unit, TovFramework::AdsType type,
-                           std::function<void(bool)> callback, AdsPosition /*position*/) {
-    if (!ads || !ads->IsReady(unit, type)) {
-        Tip("AdsIsNotReady");
+bool AdsExtension::ShowAds(TovFramework::AdsComponent* adsComponent, const std::string& adsName,
+                           TovFramework::AdsType adsType, std::function<void(bool)> SucAction, AdsPosition index) {
+    const int position = static_cast<int>(index);
+    if (auto* analytics = Mossvale::EventSDKController) analytics->AdsVideo(position, StepAsked);
+    if (!adsComponent || !adsComponent->IsReady(adsName, adsType)) {
+        IUIExtension().OpenTipForm(NotReadyTip);
         return false;
     }
     if (auto* tasks = Mossvale::TaskManager) tasks->AddTaskNum(static_cast<int>(DayTaskType::WatchAds), 1);
-    ads->Show(unit, type, [callback = std::move(callback)](bool earned) {
-        if (callback) callback(earned);
-        if (!earned) Tip("AdsPlayFail");
-    });
+    adsComponent->ShowAds(
+        adsName, adsType,
+        [SucAction = std::move(SucAction)](const std::string&, bool rewarded) { Answered(rewarded, SucAction); },
+        position);
     return true;
-}
-
-std::string AdsExtension::RewardUnit() {
-    auto* config = TovFramework::Game::Config;
-    return config ? config->GetString(RewardUnitConfig) : std::string();
 }
 
 }  // namespace Mossvale

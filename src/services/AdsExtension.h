@@ -1,28 +1,33 @@
-// The one call that shows a rewarded advert for an offer. Without a ready
-// advert it shows the tip "AdsIsNotReady" and answers false; with one it
-// counts the daily watch-ads task, plays it and answers true, and the
-// offer's callback hears whether the reward was earned (a failure also
-// shows the tip "AdsPlayFail").
+// The one call through which every offer shows a rewarded advert. It counts
+// the daily watch-ads task as soon as an advert is ready (whatever the
+// advert's outcome), plays it through the advert component, answers the
+// offer, and then counts the advert badge on a reward or shows a tip when
+// the advert failed to show. No advert ready: a tip and false, and the offer
+// is never answered. An advert closed before its reward answers nothing.
 #pragma once
 #include <functional>
 #include <string>
 
-#include "tov/platform/AdsComponent.h"
+#include "services/AdsPosition.h"
+#include "tov/platform/AdsType.h"
+
+namespace TovFramework {
+class AdsComponent;
+}
 
 namespace Mossvale {
 
-// Where an advert is offered, for the reports.
-enum class AdsPosition { AddEnergy = 1, AddWork = 2, DropBox = 3, LuckyReward = 4, SpeedUp = 5, AddFood = 6, DiamondBubble = 7 };
-
 class AdsExtension {
 public:
-    // The configuration entry naming the rewarded advert unit.
-    static constexpr const char* RewardUnitConfig = "Ads.RewardUnit";
+    static constexpr const char* NotReadyTip = "AdsIsNotReady";
+    static constexpr const char* PlayFailTip = "AdsPlayFail";
 
-    static bool ShowAds(TovFramework::AdsComponent* ads, const std::string& unit, TovFramework::AdsType type,
-                        std::function<void(bool)> callback, AdsPosition position);
-    // The rewarded advert unit of the configuration ("" without one).
-    static std::string RewardUnit();
+    // The answer may come after the asking form has closed: `SucAction`
+    // must hold nothing that can dangle by then.
+    // Without an advert component no advert is ready.
+    static bool ShowAds(TovFramework::AdsComponent* adsComponent, const std::string& adsName,
+                        TovFramework::AdsType adsType, std::function<void(bool rewarded)> SucAction,
+                        AdsPosition index);
 };
 
 }  // namespace Mossvale

@@ -36,9 +36,9 @@ const std::string Forms = "\"UI Form Instances/UI Group - Default/";
 class ReadyAds final : public TovFramework::AdsComponent {
 public:
     bool IsReady(const std::string&, TovFramework::AdsType) const override { return true; }
-    void Show(const std::string&, TovFramework::AdsType, std::function<void(bool)> done) override {
+    void ShowAds(const std::string& unit, TovFramework::AdsType, TovFramework::AdsCallback done, int) override {
         ++shown;
-        done(pays);
+        done(unit, pays);
     }
     bool pays = true;
     int shown = 0;

@@ -21,6 +21,7 @@
 #include "frame/tables/DRCastle.h"
 #include "frame/tables/GameConstant.h"
 #include "services/AdsExtension.h"
+#include "services/AdsId.h"
 #include "tov/core/Game.h"
 #include "tov/platform/SDKComponent.h"
 #include "tov/platform/TimeUtility.h"
@@ -169,7 +170,7 @@ void PlaceForm::BuyBtnClick() {
 void PlaceForm::AdsBtnClick() {
     if (auto* sdk = TovFramework::Game::SDK) sdk->Event("Ads_SpeedUp");
     AdsExtension::ShowAds(
-        TovFramework::Game::Ads, AdsExtension::RewardUnit(), TovFramework::AdsType::RewardAds,
+        TovFramework::Game::Ads, AdsId::Of(AdsPosition::SpeedUp), TovFramework::AdsType::RewardAds,
         [self = Engine::WeakRef<PlaceForm>(this)](bool earned) {
             PlaceForm* form = self.Get();
             if (!earned || !form) return;

@@ -14,6 +14,7 @@
 #include "progression/ObjectManager.h"
 #include "progression/orders/OrderManager.h"
 #include "progression/TaskManager.h"
+#include "services/AdsController.h"
 #include "services/EventSDKController.h"
 #include "services/IAPController.h"
 #include "services/NetworkManager.h"
@@ -23,6 +24,7 @@
 #include "store/SugerManager.h"
 #include "tov/core/ComponentRegistry.h"
 #include "tov/core/Game.h"
+#include "tov/platform/AdsComponent.h"
 #include "tov/platform/SDKComponent.h"
 #include "frame/startup/Mossvale.h"
 
@@ -77,14 +79,24 @@ void Mossvale::StartAnalytics() {
     }
 }
 
-// The platform helper makes the game's store controller over its own store
-// service through the gateway's hooks, set here before the preload starts
-// the helper; the store controller, which is also the store's catalogue,
-// goes to the wallet.
+// The platform helper makes the game's advert and store controllers over
+// its own advert and store services through the gateway's hooks, set here
+// before the preload starts the helper; the store controller, which is also
+// the store's catalogue, goes to the wallet. The advert account's settings
+// are read from the advert component when the helper makes the controller.
 void Mossvale::LinkPlatform() {
     auto* gateway = registry.Get<TovFramework::SDKComponent>();
     if (!gateway) return;
     TovFramework::SDKControllerHooks hooks = gateway->ControllerHooks();
+    hooks.makeAdsController = [](TovFramework::IMobileAdsService& service) -> std::unique_ptr<TovFramework::IAdsController> {
+        ::Mossvale::AdsController::Settings settings;
+        if (const auto* ads = TovFramework::Game::Ads) {
+            settings.rewardedUnit1 = ads->RewardedUnit(1);
+            settings.rewardedUnit2 = ads->RewardedUnit(2);
+            settings.testDeviceIds = ads->TestDeviceIds();
+        }
+        return std::make_unique<::Mossvale::AdsController>(service, std::move(settings));
+    };
     hooks.makeStoreController = [](TovFramework::IStoreService& service) -> std::unique_ptr<TovFramework::IStoreController> {
         return std::make_unique<IAPController>(service);
     };

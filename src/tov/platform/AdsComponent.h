@@ -1,22 +1,45 @@
-// Rewarded adverts as the game asks for them; the desktop has no advert
-// network, so no advert is ever ready and none is shown.
+// The advert component, reached as Game::Ads: the game asks for rewarded
+// adverts here and each call goes on to the platform gateway. It also holds
+// the settings of the game's advert account, read from its scene record:
+// the ids of the two rewarded units ("rewardedUnit1", "rewardedUnit2") and
+// the test devices ("testDeviceIds"). An empty unit id is a unit the build
+// has not set up: it never loads and is never ready.
 #pragma once
-#include <functional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "tov/platform/AdsType.h"
+#include "tov/platform/SDKCallbacks.h"
 
 namespace TovFramework {
 
 class AdsComponent : public Engine::Component {
 public:
-    virtual bool IsReady(const std::string& /*unit*/, AdsType /*type*/) const { return false; }
-    // Plays a ready advert; `done` hears true when its reward is earned and
-    // false when it failed to show (an advert closed early is never answered).
-    virtual void Show(const std::string& /*unit*/, AdsType /*type*/, std::function<void(bool)> done) {
-        if (done) done(false);
-    }
+    void Configure(const nlohmann::json& fields) override;
+
+    // The gateway's AdsReady, ShowAds, LoadAds and HideBanner; without a
+    // gateway never ready and never answered. A test may stand in for the
+    // advert network by overriding the first two.
+    virtual bool IsReady(const std::string& name, AdsType adsType) const;
+    virtual void ShowAds(const std::string& name, AdsType adsType, AdsCallback callback, int index);
+    void LoadAds(const std::string& name, AdsType adsType) const;
+    void HideBanner(const std::string& ads) const;
+    // No build shows banners: nothing to wait for.
+    void ShowBanner() const {}
+
+    // Unit 1 or 2; "" for any other number.
+    const std::string& RewardedUnit(int unit) const;
+    void SetRewardedUnits(std::string unit1, std::string unit2);
+    const std::vector<std::string>& TestDeviceIds() const { return testDeviceIds; }
+    void SetTestDeviceIds(std::vector<std::string> ids) { testDeviceIds = std::move(ids); }
+
+private:
+    std::string rewardedUnit1;
+    std::string rewardedUnit2;
+    std::vector<std::string> testDeviceIds;
 };
 
 }  // namespace TovFramework
