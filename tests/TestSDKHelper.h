@@ -1,15 +1,20 @@
 // The tests' platform helper, linked only into the tests and chosen by its
 // type name: sign-in succeeds with the token the test gives or fails with a
 // text, on request or silently during Init, and every Event, EventLabel and
-// EventLog is recorded. Everything else answers as the desktop helper does
-// (adverts and purchases through the gateway's controller hooks).
+// EventLog is recorded. Adverts and purchases go through the game's
+// controllers as on the desktop, over the tests' scripted advert service and
+// store (TestAdsService, TestStoreService); a test may hand it others, such
+// as the store of an earlier run, before the preload calls Init.
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "TestAdsService.h"
+#include "TestStoreService.h"
 #include "engine/core/TypeRegistry.h"
 #include "tov/core/Game.h"
 #include "tov/platform/DesktopSDKHelper.h"
@@ -18,6 +23,8 @@
 class TestSDKHelper final : public TovFramework::DesktopSDKHelper {
 public:
     static constexpr const char* TypeName = "Tests.TestSDKHelper";
+
+    TestSDKHelper() { Use(std::make_shared<TestStoreService>(), std::make_shared<TestAdsService>()); }
 
     static void Register(Engine::TypeRegistry& types) { types.Register<TestSDKHelper>(TypeName); }
     // The helper the running game's gateway made, when it is this one.
@@ -36,6 +43,16 @@ public:
     std::vector<std::pair<std::string, std::string>> labels;
     std::vector<nlohmann::json> logs;
     int inits = 0;
+
+    // The scripted services behind the controllers; set before Init.
+    std::shared_ptr<TestStoreService> store;
+    std::shared_ptr<TestAdsService> ads;
+    void Use(std::shared_ptr<TestStoreService> store_, std::shared_ptr<TestAdsService> ads_) {
+        store = std::move(store_);
+        ads = std::move(ads_);
+        storeService = store;
+        adsService = ads;
+    }
 
     void Init() override {
         ++inits;
