@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -16,13 +17,25 @@ Vec3 ReadVec3(const nlohmann::json& node, const char* key, Vec3 fallback) {
     return v;
 }
 
+// A layer is given by its number or by its name.
+int ReadLayer(const nlohmann::json& node, const std::string& where) {
+    auto it = node.find("layer");
+    if (it == node.end()) return 0;
+    if (it->is_number_integer()) return it->get<int>();
+    if (it->is_string()) {
+        const int layer = LayerMask::NameToLayer(it->get<std::string>());
+        if (layer >= 0) return layer;
+    }
+    throw std::runtime_error(where + " names the layer " + it->dump() + ", which does not exist");
+}
+
 TemplateNode ReadNode(const nlohmann::json& node, const std::string& where) {
     if (!node.is_object()) throw std::runtime_error(where + " is not an object");
     TemplateNode out;
     out.name = node.value("name", std::string{});
     out.active = node.value("active", true);
     out.tag = node.value("tag", std::string{});
-    out.layer = node.value("layer", 0);
+    out.layer = ReadLayer(node, where + "/" + out.name);
     out.position = ReadVec3(node, "position", {});
     out.scale = ReadVec3(node, "scale", {1, 1, 1});
     out.rotation = node.value("rotation", 0.0f);

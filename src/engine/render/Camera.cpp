@@ -52,6 +52,7 @@ void Camera::Configure(const nlohmann::json& fields) {
     using namespace JsonFields;
     SetOrthographicSize(ReadFloat(fields, "orthographicSize", orthographicSize));
     depth = ReadFloat(fields, "depth", depth);
+    nearClipPlane = ReadFloat(fields, "nearClipPlane", nearClipPlane);
     cullingMask = ReadInt(fields, "cullingMask", cullingMask);
     backgroundColor = ReadColor(fields, "backgroundColor", backgroundColor);
     clears = ReadBool(fields, "clears", clears);

@@ -28,6 +28,10 @@ class Camera final : public Component {
 public:
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size) { orthographicSize = size > 0.001f ? size : 0.001f; }
+    // Where rays cast through the screen begin, along +z from the camera's
+    // position; negative puts their start behind the camera.
+    float NearClipPlane() const { return nearClipPlane; }
+    void SetNearClipPlane(float value) { nearClipPlane = value; }
     // Drawing order among cameras: lower depth draws first.
     float Depth() const { return depth; }
     void SetDepth(float value) { depth = value; }
@@ -64,6 +68,7 @@ private:
 
     float orthographicSize = 5;
     float depth = 0;
+    float nearClipPlane = 0;
     Rect viewport{0, 0, 1, 1};
     int cullingMask = -1;
     Color backgroundColor{0.35f, 0.62f, 0.80f, 1};

@@ -32,6 +32,7 @@ struct Cast {
     Vec2 point;
     int mask = -1;
     float eyeZ = 0;
+    float distance = Physics2D::Infinity;
     SortingLayers* layers = nullptr;
     std::span<RaycastHit2D> results;
     Candidate kept[64];
@@ -78,7 +79,7 @@ struct Cast {
             c.hit.collider = collider;
             c.hit.point = point;
             c.hit.distance = object.GetTransform().Position().z - eyeZ;
-            if (c.hit.distance < 0) continue;  // behind the camera
+            if (c.hit.distance < 0 || c.hit.distance > distance) continue;  // behind the ray's start or past its end
             if (auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && layers) {
                 c.layer = sprite->SortingLayerIndex(*layers);
                 c.order = sprite->SortingOrder();
@@ -89,12 +90,13 @@ struct Cast {
     }
 };
 
-int Run(const World& world, Vec2 point, std::span<RaycastHit2D> results, int layerMask, float eyeZ) {
+int Run(const World& world, Vec2 point, std::span<RaycastHit2D> results, int layerMask, float eyeZ, float distance) {
     Presentation* hub = Presentation::Of(world);
     Cast cast;
     cast.point = point;
     cast.mask = layerMask;
     cast.eyeZ = eyeZ;
+    cast.distance = distance;
     cast.layers = hub ? &hub->Layers() : nullptr;
     cast.results = results;
     SceneIndex own;
@@ -116,14 +118,15 @@ const std::string& RaycastHit2D::Tag() const {
 }
 
 int Physics2D::GetRayIntersectionNonAlloc(const Camera& camera, Vec2 screenPoint, std::span<RaycastHit2D> results,
-                                          int layerMask) {
+                                          int layerMask, float distance) {
     const Vec3 world = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
-    return Run(camera.GetWorld(), world.XY(), results, layerMask, camera.GetTransform().Position().z);
+    const float start = camera.GetTransform().Position().z + camera.NearClipPlane();
+    return Run(camera.GetWorld(), world.XY(), results, layerMask, start, distance);
 }
 
 int Physics2D::OverlapPointNonAlloc(const World& world, Vec2 worldPoint, std::span<RaycastHit2D> results,
-                                    int layerMask, float eyeZ) {
-    return Run(world, worldPoint, results, layerMask, eyeZ);
+                                    int layerMask, float eyeZ, float distance) {
+    return Run(world, worldPoint, results, layerMask, eyeZ, distance);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 // by the sorting of a sprite renderer on the hit object (higher layer and
 // order first), then by the later object in hierarchy order.
 #pragma once
+#include <limits>
 #include <span>
 #include <string>
 
@@ -29,13 +30,16 @@ class Physics2D {
 public:
     static constexpr int AllLayers = -1;
 
-    // Casts through `screenPoint`; fills at most results.size() hits and
-    // answers how many. Layers whose bit is clear in `layerMask` are skipped.
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    // Casts through `screenPoint`, from the camera's near plane and at most
+    // `distance` along +z; fills at most results.size() hits and answers how
+    // many. Layers whose bit is clear in `layerMask` are skipped.
     static int GetRayIntersectionNonAlloc(const Camera& camera, Vec2 screenPoint, std::span<RaycastHit2D> results,
-                                          int layerMask = AllLayers);
+                                          int layerMask = AllLayers, float distance = Infinity);
     // The same for a world point (a ray straight down the z axis).
     static int OverlapPointNonAlloc(const World& world, Vec2 worldPoint, std::span<RaycastHit2D> results,
-                                    int layerMask = AllLayers, float eyeZ = -1e9f);
+                                    int layerMask = AllLayers, float eyeZ = -1e9f, float distance = Infinity);
 };
 
 }  // namespace Engine
