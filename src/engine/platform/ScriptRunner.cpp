@@ -108,6 +108,7 @@ ScriptRunner::Outcome ScriptRunner::RunLine(const std::vector<std::string>& word
         return Touch(words);
     }
     if (command == "drag") return Drag(words);
+    if (command == "pinch") return Pinch(words);
     if (command == "key") return Key(words);
     if (command == "screenshot") return Screenshot(words);
     if (command == "log") {
@@ -258,6 +259,41 @@ ScriptRunner::Outcome ScriptRunner::Drag(const std::vector<std::string>& words) 
     }
     backend.Inject(TouchEvent{0, *target, TouchPhase::Ended});
     PumpInput();
+    return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::Pinch(const std::vector<std::string>& words) {
+    // pinch LOCATOR ARGS... by FACTOR [over SECONDS]
+    size_t by = 0, over = words.size();
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "by" && !by) by = i;
+        if (words[i] == "over") over = i;
+    }
+    auto factor = by && by + 1 < words.size() ? Number(words[by + 1]) : std::nullopt;
+    if (!factor || *factor <= 0) return {false, "pinch needs 'by FACTOR' above 0"};
+    double seconds = 0.5;
+    if (over != words.size()) {
+        auto s = over + 1 < words.size() ? Number(words[over + 1]) : std::nullopt;
+        if (!s || *s <= 0) return {false, "pinch 'over' needs seconds"};
+        seconds = *s;
+    }
+    std::string error;
+    auto centre = Locate(words, 1, by, error);
+    if (!centre) return {false, error};
+    // Two fingers side by side, PinchSpread pixels apart at first.
+    auto place = [&](float spread, TouchPhase phase) {
+        backend.Inject(TouchEvent{PinchFingers[0], *centre - Vec2{spread / 2, 0}, phase});
+        backend.Inject(TouchEvent{PinchFingers[1], *centre + Vec2{spread / 2, 0}, phase});
+        PumpInput();
+    };
+    place(PinchSpread, TouchPhase::Began);
+    const int steps = std::max(1, static_cast<int>(seconds / app.FixedFrameSeconds()));
+    const float end = PinchSpread * static_cast<float>(*factor);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        place(PinchSpread + (end - PinchSpread) * t, TouchPhase::Moved);
+    }
+    place(end, TouchPhase::Ended);
     return {};
 }
 

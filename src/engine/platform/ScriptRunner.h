@@ -39,6 +39,10 @@ public:
     bool RunText(const std::string& text, const std::string& source, std::string& failure);
 
 private:
+    // A pinch's two fingers (finger 0 is the one of taps and drags) and how far apart they start, in pixels.
+    static constexpr int PinchFingers[2] = {1, 2};
+    static constexpr float PinchSpread = 200;
+
     struct Outcome {
         bool ok = true;
         std::string message;
@@ -49,6 +53,7 @@ private:
     Outcome Expect(const std::vector<std::string>& words);
     Outcome Touch(const std::vector<std::string>& words);
     Outcome Drag(const std::vector<std::string>& words);
+    Outcome Pinch(const std::vector<std::string>& words);
     Outcome Screenshot(const std::vector<std::string>& words);
     Outcome Key(const std::vector<std::string>& words);
     // "probe args [== value | != value]": evaluates and says why it failed.

@@ -14,6 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraDrag.h"
+#include "engine/ui/CameraPinch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -51,6 +53,8 @@ void Presentation::RegisterTypes(TypeRegistry& types) {
     types.Register<PointerListener>("PointerListener");
     types.Register<SkeletonAnimation>("SkeletonAnimation");
     types.Register<ParticleSystem>("ParticleSystem");
+    types.Register<CameraDrag>("CameraDrag");
+    types.Register<CameraPinch>("CameraPinch");
 }
 
 Presentation& Presentation::Install(Application& app) {
@@ -88,6 +92,7 @@ void Presentation::Update() {
     fingers.Update(input, app->GetTime().RealtimeSinceStartup(), ui, ScreenSize());
     events.Process(input, ui);
     EditText(input);
+    gestures.Dispatch(fingers.All());
 }
 
 void Presentation::EditText(const Input& input) {

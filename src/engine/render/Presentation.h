@@ -1,7 +1,8 @@
 // The presentation hub of one application: a component on the first root
 // object "[Presentation]", so it runs before the game's objects each frame.
-// Each frame it lays out the canvases, brings the fingers up to date and
-// routes pointers to the UI; its draw pass turns cameras, sprites and
+// Each frame it lays out the canvases, brings the fingers up to date, routes
+// pointers to the UI and then reports the fingers to the gesture layer's
+// subscribers; its draw pass turns cameras, sprites and
 // canvases into the frame's draw list. Scene code reaches it through its
 // world (Presentation::Of).
 #pragma once
@@ -15,6 +16,7 @@
 #include "engine/render/SceneIndex.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FingerEvents.h"
 #include "engine/ui/Fingers.h"
 #include "engine/ui/UiScene.h"
 
@@ -48,6 +50,8 @@ public:
     SortingLayers& Layers() { return layers; }
     EventSystem& Events() { return events; }
     const Fingers& GetFingers() const { return fingers; }
+    // The per-finger events, reported each frame after the UI has had the pointers.
+    FingerEvents& Gestures() { return gestures; }
     const ArtLibrary& Art() const { return art; }
     ArtLibrary& Art() { return art; }
     // This frame's canvases; Refresh lays them out again (after changes outside the frame loop).
@@ -69,6 +73,7 @@ private:
     SortingLayers layers;
     EventSystem events;
     Fingers fingers;
+    FingerEvents gestures;
     ArtLibrary art;
     SceneIndex scene;
     FrameBuilder builder;

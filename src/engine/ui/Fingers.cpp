@@ -30,17 +30,19 @@ void Fingers::Update(const Input& input, double now, const UiScene& scene, Vec2 
     }
     for (const auto& touch : input.Touches()) {
         auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.index == touch.id; });
-        if (it == fingers.end()) {
+        const bool fresh = it == fingers.end();
+        if (fresh) {
             Finger f;
             f.index = touch.id;
             f.startTime = now;
             f.startScreenPosition = f.lastScreenPosition = f.screenPosition = touch.position;
-            f.startedOverGui = scene.Raycast(touch.position).object != nullptr;
             fingers.push_back(f);
             it = fingers.end() - 1;
         }
         Finger& f = *it;
         f.screenPosition = touch.position;
+        f.overGui = scene.Raycast(touch.position).object != nullptr;
+        if (fresh) f.startedOverGui = f.overGui;
         f.maxTravel = std::max(f.maxTravel, Vec2::Distance(touch.position, f.startScreenPosition));
         f.age = static_cast<float>(now - f.startTime);
         f.set = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;

@@ -21,6 +21,7 @@ struct Finger {
     bool lastSet = false;  // touching last frame
     bool tap = false;      // lifted this frame as a tap
     bool startedOverGui = false;
+    bool overGui = false;  // over the UI now
     double startTime = 0;
     float age = 0;  // seconds since it went down
     Vec2 startScreenPosition, lastScreenPosition, screenPosition;
