@@ -29,6 +29,7 @@ void SkeletonAnimation::Begin(const std::string& clip, bool looped) {
     current = clip;
     loop = looped;
     time = 0;
+    played = 0;
     wait = -1;
 }
 
@@ -77,6 +78,21 @@ void SkeletonAnimation::Update() {
     }
     const float length = std::max(0.01f, ClipLength(current));
     time += dt;
+    played += dt;
+    if (loop && !queue.empty() && queue.front().delay > 0) {
+        if (played < queue.front().delay) {
+            if (time >= length) {
+                time = std::fmod(time, length);
+                const std::string finished = current;
+                onComplete.Invoke(finished);
+            }
+            return;
+        }
+        Queued next = queue.front();
+        queue.pop_front();
+        Begin(next.clip, next.loop);
+        return;
+    }
     if (time < length) return;
     const std::string finished = current;
     if (loop && queue.empty()) {

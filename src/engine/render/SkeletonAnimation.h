@@ -24,7 +24,10 @@ public:
 
     // Plays at once, dropping anything queued. An unknown clip is logged and ignored.
     bool SetAnimation(const std::string& clip, bool loop);
-    // Plays after the current clip (or at once when idle), `delay` seconds later.
+    // Plays after the current clip (or at once when idle), `delay` seconds
+    // later. After a looping clip a positive delay counts from that clip's
+    // start, and the clip loops until then; without a delay it waits for the
+    // end of the loop under way.
     bool AddAnimation(const std::string& clip, bool loop, float delay = 0);
     void ClearTracks();
     const std::string& CurrentClip() const { return current; }
@@ -53,6 +56,7 @@ private:
     std::string current;
     bool loop = false;
     float time = 0;
+    float played = 0;  // seconds since the current clip began, over all its loops
     float wait = -1;  // >= 0: waiting this long before the next queued clip
     float timeScale = 1;
     std::deque<Queued> queue;
