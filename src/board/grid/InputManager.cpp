@@ -22,17 +22,6 @@
 
 namespace Mossvale {
 
-namespace {
-
-// A release that comes before the highlight has arrived must still take it
-// away, or it would turn up under a piece that is no longer dragged.
-void CancelLoadingHighlight(const std::shared_ptr<MoveData>& moveData) {
-    auto* entities = TovFramework::Game::Entity;
-    if (moveData && entities && entities->IsLoadingEntity(moveData->Id())) entities->HideEntity(moveData->Id());
-}
-
-}  // namespace
-
 MapManager* InputManager::Map() const {
     return links.mapManager ? links.mapManager : Mossvale::MapManager;
 }
@@ -49,7 +38,7 @@ void InputManager::PlaySound(int soundId) {
 
 void InputManager::SetMoveBox(BoxEntity* boxEntity) {
     if (!canTouchBox || !boxEntity || !boxEntity->Data() || !Map()) {
-        isPress = false;
+        press.isPress = false;
         curBox = nullptr;
         return;
     }
@@ -58,44 +47,23 @@ void InputManager::SetMoveBox(BoxEntity* boxEntity) {
     isMoved = false;
     isFour = boxEntity->IsFour();
     fourTiles.clear();
-    moveData.reset();
-    if (!isFour && boxEntity->Id() != 0) {
-        moveData = std::make_shared<MoveData>(EntityExtension::GenerateSerialId(), EntityTypeId::Move, boxEntity->Id());
-        if (auto* entities = TovFramework::Game::Entity) EntityExtension::ShowMove(*entities, moveData);
-    }
-    if (Vip()) {
-        pressTime = 0;
-        isPress = true;
-        isPressStart = false;
-    }
+    highlight.Show(isFour ? 0 : boxEntity->Id());
+    if (Vip()) press.Arm();
 }
 
 void InputManager::Update() {
-    if (!isPress || !curBox) return;
-    pressTime += GetWorld().GetTime().DeltaTime();
-    if (pressTime > PressStartSeconds && !isPressStart) {
-        isPressStart = true;
-        curBox->LongPressStart();
-    }
-    if (pressTime > PressFireSeconds) {
-        isPress = false;
-        curBox->LongPress();
-    }
+    if (!curBox) return;
+    press.Tick(GetWorld().GetTime().DeltaTime(), [this] { curBox->LongPressStart(); }, [this] { curBox->LongPress(); });
 }
 
 void InputManager::StopPress() {
-    if (!isPress) return;
-    isPress = false;
-    if (isPressStart) {
-        isPressStart = false;
-        if (curBox) curBox->LongPressCancel();
-    }
+    if (press.Stop() && curBox) curBox->LongPressCancel();
 }
 
 void InputManager::SetCurTouchPos(Engine::Vec3 pos) {
     if (!curBox || !Map()) return;
     const Engine::Vec3 centre = curTouchTile->Pos;
-    if ((Engine::Vec2{pos.x, pos.y} - Engine::Vec2{centre.x, centre.y}).Length() > PressStray) StopPress();
+    if ((Engine::Vec2{pos.x, pos.y} - Engine::Vec2{centre.x, centre.y}).Length() > LongPressTimer::Stray) StopPress();
     MapTile* t = Map()->GetTile(pos);
     if (!t || t == curTouchTile) return;
     curTouchTile = t;
@@ -137,7 +105,7 @@ void InputManager::UpDoneBox(float delay) {
     if (!curBox || !Map()) return;
     StopPress();
     curBox->HideMoveBg();
-    CancelLoadingHighlight(moveData);
+    highlight.CancelLoading();
     // The drag is over once the finger lifts (a palace's upgrade hint goes with it).
     const bool moved = isMoved;
     isMoved = false;
@@ -246,7 +214,7 @@ void InputManager::GuideDone(float /*delay*/) {
     if (!curBox || !Map()) return;
     StopPress();
     curBox->HideMoveBg();
-    CancelLoadingHighlight(moveData);
+    highlight.CancelLoading();
     isMoved = false;
     PlaySound(SoundID::TileMove);
     if (curSames.size() < 2) {

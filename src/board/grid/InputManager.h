@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "board/grid/IInputManager.h"
+#include "board/grid/LongPressTimer.h"
+#include "board/pieces/DragHighlight.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -22,16 +24,11 @@ class GameManager;
 class ISoundExtension;
 class MapManager;
 class MapTile;
-class MoveData;
 class TouchController;
 
 class InputManager : public Engine::Component, public IInputManager {
 public:
     static constexpr float TapSeconds = 0.5f;
-    static constexpr float PressStartSeconds = 0.3f;
-    static constexpr float PressFireSeconds = 0.8f;
-    // A finger farther than this from its tile's centre ends a long press.
-    static constexpr float PressStray = 0.2f;
     static constexpr float CameraZ = -5;
 
     // What the input stands on; an empty link is taken from the registry.
@@ -75,10 +72,8 @@ public:
     std::vector<MapTile*> curSames;
     std::vector<MapTile*> fourTiles;
     // The drag highlight shown under the picked-up single-tile piece.
-    std::shared_ptr<MoveData> moveData;
-    float pressTime = 0;
-    bool isPress = false;
-    bool isPressStart = false;
+    DragHighlight highlight;
+    LongPressTimer press;
     Engine::Vec3 curCameraPos{};
 
 protected:

@@ -4,8 +4,8 @@
 
 #include "board/pieces/BoxData.h"
 #include "board/pieces/BoxEntity.h"
+#include "board/pieces/MergeWiggle.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Tweens.h"
 #include "frame/player/UserInfo.h"
 
 namespace Mossvale {
@@ -32,22 +32,11 @@ bool MapTile::SameBox(int id) const {
 }
 
 void MapTile::SharkBox(const MapTile& target) {
-    if (!Box) return;
-    const Engine::Vec3 towards = target.Pos - Pos;
-    const float length = towards.Length();
-    const Engine::Vec3 offset = length > 0 ? towards * (0.2f / length) : Engine::Vec3{};
-    Engine::Transform& transform = Box->GetTransform();
-    Engine::Tweens::Kill(transform);
-    transform.SetPosition(Pos);
-    Engine::Tweens::Move(transform, Pos + offset, 0.3f)
-        ->SetEase(Engine::Ease::InFlash)
-        ->SetLoops(-1, Engine::LoopType::Yoyo);
+    if (Box) MergeWiggle::Start(Box->GetTransform(), Pos, target.Pos);
 }
 
 void MapTile::ResetBox() {
-    if (!Box) return;
-    Engine::Tweens::Kill(Box->GetTransform());
-    Box->GetTransform().SetPosition(Pos);
+    if (Box) MergeWiggle::Stop(Box->GetTransform(), Pos);
 }
 
 std::string MapTile::ToString() const {

@@ -4,6 +4,7 @@
 
 #include "board/pieces/BoxEntity.h"
 #include "board/grid/DropManager.h"
+#include "board/grid/EdgeScroll.h"
 #include "board/grid/IBundleMover.h"
 #include "board/grid/IDropManager.h"
 #include "board/grid/IMapManager.h"
@@ -94,15 +95,7 @@ Engine::Vec3 TouchController::GetSafePos(float cx, float cy) const {
 
 Engine::Vec3 TouchController::BorderMove(Engine::Vec2 screenPoint) const {
     const Engine::Presentation* hub = Engine::Presentation::Of(GetWorld());
-    const Engine::Vec2 screen = hub ? hub->ScreenSize() : Engine::Vec2{1, 1};
-    const float sx = screenPoint.x / screen.x;
-    const float sy = screenPoint.y / screen.y;
-    const float s = BorderMoveSpeed;
-    if (sx < 0.1f) return {s, (0.5f - sy) * s, 0};
-    if (sx > 0.9f) return {-s, (0.5f - sy) * s, 0};
-    if (sy < 0.05f) return {(0.5f - sx) * s, s, 0};
-    if (sy > 0.95f) return {(0.5f - sx) * s, -s, 0};
-    return {};
+    return EdgeScroll::BorderMove(screenPoint, hub ? hub->ScreenSize() : Engine::Vec2{1, 1}, BorderMoveSpeed);
 }
 
 Engine::Vec3 TouchController::WASDMove() const {
