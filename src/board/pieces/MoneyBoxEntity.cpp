@@ -1,27 +1,17 @@
 #include "board/pieces/MoneyBoxEntity.h"
 
 #include "board/grid/MapManager.h"
+#include "board/pieces/MoneyPayout.h"
 #include "engine/core/Log.h"
 #include "frame/kits/SoundID.h"
 #include "frame/player/GameManager.h"
 #include "frame/player/RewardType.h"
-#include "frame/tables/GameConstant.h"
 
 namespace Mossvale {
 
-namespace {
-
-template <class Table>
-int LevelAmount(const Table& table, int level) {
-    if (level < 1 || level > static_cast<int>(table.size())) return 0;
-    return table[static_cast<size_t>(level - 1)];
-}
-
-}  // namespace
-
 int MoneyBoxEntity::Amount(int index, int level) {
-    if (index == DiamondSeries) return LevelAmount(GameConstant::DiamondLevelNum, level);
-    if (index == GoldSeries) return LevelAmount(GameConstant::GoldLevelNum, level);
+    if (index == DiamondSeries) return MoneyPayout::Amount(RewardType::Diamond, level);
+    if (index == GoldSeries) return MoneyPayout::Amount(RewardType::Gold, level);
     return 0;
 }
 
@@ -43,7 +33,7 @@ void MoneyBoxEntity::Click() {
     MapManager& map = *board;
     map.SaveWithBoard([&] {
         map.RemoveBox(this);
-        if (amount > 0) wallet->AddReward(static_cast<int>(kind), amount, from, true, false, PieceSource);
+        MoneyPayout::Pay(*wallet, kind, amount, from, PieceSource);
     });
 }
 

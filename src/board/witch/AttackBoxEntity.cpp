@@ -1,7 +1,6 @@
 #include "board/witch/AttackBoxEntity.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "board/grid/MapManager.h"
 #include "board/pieces/EffectData.h"
@@ -9,62 +8,29 @@
 #include "board/pieces/PieceSale.h"
 #include "board/witch/WitchEntity.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Liveness.h"
-#include "engine/core/ObjectTemplate.h"
-#include "engine/core/World.h"
-#include "engine/render/Tweens.h"
 #include "frame/kits/EntityExtension.h"
 #include "frame/kits/SoundID.h"
 #include "frame/tables/GameConstant.h"
 #include "tov/core/Game.h"
-#include "tov/data/LoadedAsset.h"
-#include "tov/data/ResourceManager.h"
 #include "tov/ui/EntityManager.h"
 
 namespace Mossvale {
 
 void AttackBoxEntity::OnShow(const std::any& userData) {
-    flying = false;
-    ++shows;
     BoxEntity::OnShow(userData);
     if (!boxData) return;
-    ShowEffect();
-    if (boxData->ShowType() != BoxData::ShowGlide) Jump();
+    ball.Shown(*this, boxData->Level());
+    if (boxData->ShowType() != BoxData::ShowGlide) MagicBall::Jump(GetTransform());
 }
 
 void AttackBoxEntity::OnHide(bool isShutdown, const std::any& userData) {
-    flying = false;
-    ++shows;
+    ball.Hidden(*this);
     BoxEntity::OnHide(isShutdown, userData);
-    if (effect) GetWorld().Destroy(effect);
-    effect = nullptr;
-}
-
-void AttackBoxEntity::ShowEffect() {
-    auto* resources = TovFramework::Game::Resource;
-    if (!resources || effect) return;
-    TovFramework::LoadAssetCallbacks callbacks;
-    callbacks.success = [self = Engine::WeakRef<AttackBoxEntity>(this), show = shows](
-                            const std::string&, const TovFramework::AssetHandle& asset, float, const std::any&) {
-        AttackBoxEntity* ball = self.Get();
-        const Engine::ObjectTemplate* glow = asset ? asset->Template() : nullptr;
-        if (!ball || ball->shows != show || ball->effect || !glow) return;
-        ball->effect = glow->Instantiate(ball->GetWorld(), &ball->GetGameObject());
-        ball->effect->GetTransform().SetLocalPosition({});
-    };
-    callbacks.failure = [](const std::string&, TovFramework::LoadResourceStatus, const std::string&, const std::any&) {};
-    resources->LoadAsset(GameConstant::GetPrefabs("Magicball_" + std::to_string(boxData->Level())),
-                         TovFramework::AssetType::Template, GameConstant::AssetPriority::Effect, std::move(callbacks));
 }
 
 void AttackBoxEntity::MoveEnd() {
     BoxEntity::MoveEnd();
-    Jump();
-}
-
-void AttackBoxEntity::Jump() {
-    Engine::Transform& t = GetTransform();
-    Engine::Tweens::LocalMoveY(t, t.LocalPosition().y + JumpHeight, JumpSeconds)->SetLoops(-1, Engine::LoopType::Yoyo);
+    MagicBall::Jump(GetTransform());
 }
 
 int AttackBoxEntity::Damage() const {
@@ -75,7 +41,7 @@ int AttackBoxEntity::Damage() const {
 
 void AttackBoxEntity::Click() {
     BoxEntity::Click();
-    if (!boxData || boxData->Lock() || !board || flying) return;
+    if (!boxData || boxData->Lock() || !board || ball.IsFlying()) return;
     board->Sound().PlaySound(SoundID::TileClick);
     // Once every area is open the ball has nothing left to open: it can
     // only be sold. With no witch on the board there is nobody to fly at.
@@ -95,14 +61,11 @@ void AttackBoxEntity::Click() {
     }
     const Engine::Vec3 target = witch->GetTransform().Position();
     board->CameraMoveTo(target, FlySeconds);
-    flying = true;
-    Engine::Tweens::Kill(GetTransform());
-    Engine::Tweens::Move(GetTransform(), target, FlySeconds)->OnComplete([this, damage] { Hit(damage); });
+    ball.Throw(GetTransform(), target, [this, damage] { Hit(damage); });
 }
 
 // The hit on the witch is written with the ball gone from the board.
 void AttackBoxEntity::Hit(int damage) {
-    flying = false;
     MapManager& map = *board;
     map.SaveWithBoard([&] {
         if (WitchEntity* witch = map.GetWitchEntity()) witch->Attacked(damage);
@@ -111,7 +74,7 @@ void AttackBoxEntity::Hit(int damage) {
 }
 
 void AttackBoxEntity::RemoveAction() {
-    if (board && !flying) PieceSale::Sell(*this, *board);
+    if (board && !ball.IsFlying()) PieceSale::Sell(*this, *board);
 }
 
 void AttackBoxEntity::LongPress() {

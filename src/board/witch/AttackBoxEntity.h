@@ -6,6 +6,7 @@
 #include <any>
 
 #include "board/pieces/BoxEntity.h"
+#include "board/witch/MagicBall.h"
 
 namespace Engine {
 class GameObject;
@@ -15,9 +16,7 @@ namespace Mossvale {
 
 class AttackBoxEntity : public BoxEntity {
 public:
-    static constexpr float FlySeconds = 1;
-    static constexpr float JumpHeight = 0.1f;
-    static constexpr float JumpSeconds = 1;
+    static constexpr float FlySeconds = MagicBall::FlySeconds;
 
     void OnShow(const std::any& userData) override;
     void OnHide(bool isShutdown, const std::any& userData) override;
@@ -29,19 +28,14 @@ public:
 
     // Its level's damage times the board's bonus percentage.
     int Damage() const;
-    bool IsFlying() const { return flying; }
+    bool IsFlying() const { return ball.IsFlying(); }
     // The glow of its level, once its template has loaded.
-    Engine::GameObject* Effect() const { return effect; }
+    Engine::GameObject* Effect() const { return ball.Effect(); }
 
 private:
-    // Loads the glow "Magicball_{level}"; a failed load leaves the ball plain.
-    void ShowEffect();
-    void Jump();
     void Hit(int damage);
 
-    bool flying = false;
-    Engine::GameObject* effect = nullptr;
-    int shows = 0;  // tells a glow that arrives late which show asked for it
+    MagicBall ball;
 };
 
 }  // namespace Mossvale

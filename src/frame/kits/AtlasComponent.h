@@ -52,6 +52,7 @@ public:
 
     // Registers or replaces.
     void SetPrefabs(const std::string& name, std::shared_ptr<const Engine::ObjectTemplate> prefab);
+    bool HasPrefabs(const std::string& name) const { return prefabs.contains(name); }
     // None (logged once per name) when nothing is registered under the name.
     std::shared_ptr<const Engine::ObjectTemplate> GetPrefabs(const std::string& name) const;
 

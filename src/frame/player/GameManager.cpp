@@ -223,6 +223,10 @@ void GameManager::AddReward(int type, int num, Engine::Vec3 position, bool world
         case RewardType::Exp: AddExp(num, reflash); break;
         default: break;
     }
+    ShowRewardFlight(type, num, position, world);
+}
+
+void GameManager::ShowRewardFlight(int type, int num, Engine::Vec3 position, bool world) {
     if (!links.events) return;
     std::shared_ptr<GoldEffectArgs> args = GoldEffectArgs::Create(
         links.events->References(), static_cast<EffectType>(type), position, num, num, world, false);
