@@ -16,6 +16,9 @@ public:
     std::function<void()> CutAction;
     // The piece the panel is shown for; none once that piece has gone.
     Engine::WeakRef<BoxEntity> Box;
+    // Whatever the panel floats over (an island piece or an explore box);
+    // none once it has gone.
+    Engine::WeakRef<Engine::Component> Owner;
 
     virtual void CutBtnClick();
 };

@@ -6,6 +6,8 @@
 
 #include "engine/core/Math.h"
 
+namespace Engine { class Component; }
+
 namespace Mossvale {
 
 class AnimalBoxEntity;
@@ -17,6 +19,7 @@ class InfoPanel;
 class PalaceBoxEntity;
 class ProgressPanel;
 class PlantBoxEntity;
+class RemovePanel;
 class ResBoxEntity;
 class BuildBoxEntity;
 class TimePanel;
@@ -74,6 +77,17 @@ public:
     virtual void ShowTimePanel(BoxEntity& box, std::function<void(TimePanel&)> action, int time) {
         (void)box, (void)action, (void)time;
     }
+
+    // Explore maps: at most one explore panel is open. The sell panel of
+    // `owner` closes the open one, becomes it and is handed to `ready`
+    // (loaded the first time); it closes by itself once `owner` has gone.
+    virtual void ShowSellPanel(Engine::Component& owner, std::function<void(RemovePanel&)> ready) {
+        (void)owner, (void)ready;
+    }
+    // Closes the sell panel while it is `owner`'s.
+    virtual void HideSellPanel(const Engine::Component& owner) { (void)owner; }
+    // Closes the explore panel that is open, if any.
+    virtual void HideExploreBase() {}
 };
 
 }  // namespace Mossvale

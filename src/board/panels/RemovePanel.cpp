@@ -14,7 +14,7 @@ void RemovePanel::Awake() {
 }
 
 void RemovePanel::Update() {
-    if (!Box.Get()) GetGameObject().SetActive(false);
+    if (!Owner.Get()) GetGameObject().SetActive(false);
 }
 
 void RemovePanel::Show(int num) {

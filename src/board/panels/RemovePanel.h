@@ -1,5 +1,6 @@
 // The sell panel of a piece that can be sold (a tree, or a magic ball once
-// every area is open): its price in gold and a "Sell" button. Its parts are
+// every area is open, or an explore map's magic ball with no monster to
+// throw at): its price in gold and a "Sell" button. Its parts are
 // the template's children "NumText" and "SellObject" (a button) with
 // "SellObject/SellText".
 #pragma once

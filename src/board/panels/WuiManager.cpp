@@ -242,6 +242,7 @@ void WuiManager::SetUpPlantCut(BoxEntity& box, int time, int energy) {
     PlantCutPanel& panel = *plantCutPanel;
     curShowCut = &panel;
     panel.Box = &box;
+    panel.Owner = &box;
     panel.CutAction = [owner = Engine::WeakRef<BoxEntity>(&box)] {
         if (BoxEntity* piece = owner.Get()) piece->StartCutPlant();
     };
@@ -274,11 +275,54 @@ void WuiManager::SetUpRemove(BoxEntity& box) {
     RemovePanel& panel = *removePanel;
     curShowCut = &panel;
     panel.Box = &box;
+    panel.Owner = &box;
     panel.CutAction = [owner = Engine::WeakRef<BoxEntity>(&box)] {
         if (BoxEntity* piece = owner.Get()) piece->RemoveAction();
     };
     panel.SetPos(PositionOf(box), RemoveTop);
     panel.Show(box.RemovePrice());
+}
+
+// The island's action panel closes too: the sell panel is the same object.
+void WuiManager::ShowSellPanel(Engine::Component& owner, std::function<void(RemovePanel&)> ready) {
+    HideExploreBase();
+    HideBaseCut();
+    auto open = [this, ready](Engine::Component& seller) {
+        RemovePanel& panel = *removePanel;
+        curExploreBase = &panel;
+        panel.Owner = &seller;
+        panel.CutAction = nullptr;
+        if (ready) ready(panel);
+        panel.GetGameObject().SetActive(true);
+    };
+    if (removePanel) {
+        open(owner);
+        return;
+    }
+    WithTemplate(removeObject, [this, open, seller = Engine::WeakRef<Engine::Component>(&owner)](const Engine::ObjectTemplate& made) {
+        Engine::Component* box = WuiParts::Alive(seller);
+        if (!box) return;
+        if (!removePanel) removePanel = Make<RemovePanel>(made);
+        if (!removePanel) return;
+        HideExploreBase();
+        HideBaseCut();
+        open(*box);
+    });
+}
+
+void WuiManager::HideSellPanel(const Engine::Component& owner) {
+    if (removePanel && curExploreBase == removePanel && removePanel->Owner.Get() == &owner) HideExploreBase();
+}
+
+void WuiManager::HideExploreBase() {
+    if (curExploreBase) {
+        curExploreBase->GetGameObject().SetActive(false);
+        if (auto* cut = dynamic_cast<BaseCutPanel*>(curExploreBase)) {
+            cut->Owner = {};
+            cut->CutAction = nullptr;
+        }
+    }
+    curExploreBase = nullptr;
 }
 
 // The piece also stops pointing at the panel, which now belongs to nobody:
@@ -291,6 +335,7 @@ void WuiManager::HideBaseCut() {
         }
         curShowCut->GetGameObject().SetActive(false);
         curShowCut->Box = {};
+        curShowCut->Owner = {};
         curShowCut->CutAction = nullptr;
     }
     curShowCut = nullptr;

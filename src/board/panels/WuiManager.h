@@ -1,6 +1,6 @@
 // The world panels of the main board: countdowns, icon bubbles, the action
 // panel of the tapped piece, arrows, the animals' location markers and the
-// witch's panel. Every panel is a child of one world-space canvas that moves
+// witch's panel; on the explore maps, the one explore panel open. Every panel is a child of one world-space canvas that moves
 // with the board camera. Templates are loaded on first use and kept; the
 // frequent kinds are recycled through free lists, the action panel is one
 // object that moves to whichever piece needs it.
@@ -27,6 +27,7 @@ namespace Mossvale {
 
 class AnimalPanel;
 class BaseCutPanel;
+class BaseWuiPanel;
 class CutPanel;
 class LocationPanel;
 class MapManager;
@@ -74,9 +75,13 @@ public:
     void HideAnimalPanel(AnimalPanel& panel) override;
     void ShowStarPanel(PalaceBoxEntity& entity) override;
     void ShowTimePanel(BoxEntity& box, std::function<void(TimePanel&)> action, int time) override;
+    void ShowSellPanel(Engine::Component& owner, std::function<void(RemovePanel&)> ready) override;
+    void HideSellPanel(const Engine::Component& owner) override;
+    void HideExploreBase() override;
 
     // What is shown, for the parts of the game that look.
     BaseCutPanel* CurShowCut() const { return curShowCut; }
+    BaseWuiPanel* CurExploreBase() const { return curExploreBase; }
     PlantCutPanel* GetPlantCutPanel() const { return plantCutPanel; }
     RemovePanel* GetRemovePanel() const { return removePanel; }
     CutPanel* GetCutPanel() const { return cutPanel; }
@@ -136,6 +141,7 @@ private:
     TemplateSlot starObject{"StarPanel"};
     TemplateSlot timeObject{"TimePanel"};
     BaseCutPanel* curShowCut = nullptr;
+    BaseWuiPanel* curExploreBase = nullptr;  // the one explore panel open
     PlantCutPanel* plantCutPanel = nullptr;
     RemovePanel* removePanel = nullptr;
     CutPanel* cutPanel = nullptr;

@@ -54,6 +54,7 @@ void WuiManager::SetUpCut(ResBoxEntity& box) {
     CutPanel& panel = *cutPanel;
     curShowCut = &panel;
     panel.Box = &box;
+    panel.Owner = &box;
     panel.SetPos(PositionOf(box), CutTop);
     panel.CutAction = [owner = Engine::WeakRef<ResBoxEntity>(&box)] {
         if (ResBoxEntity* piece = owner.Get()) piece->StartCut();
@@ -107,6 +108,7 @@ void WuiManager::SetUpPlant(PlantBoxEntity& box, int time) {
     PlantPanel& panel = *plantPanel;
     curShowCut = &panel;
     panel.Box = &box;
+    panel.Owner = &box;
     box.SetPlantPanel(panel);
     panel.SetPos(PositionOf(box), PlantTop);
     panel.Show(GameConstant::MaxPlantTime, box.Data()->LeftCut(), time);
@@ -167,6 +169,7 @@ void WuiManager::SetUpTime(BoxEntity& box, const std::function<void(TimePanel&)>
     TimePanel& panel = *timePanel;
     curShowCut = &panel;
     panel.Box = &box;
+    panel.Owner = &box;
     if (action) action(panel);
     panel.Show(time);
 }
