@@ -14,6 +14,7 @@ struct Vec2 {
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
+    float LengthSquared() const { return x * x + y * y; }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 };
 
