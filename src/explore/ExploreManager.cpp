@@ -95,6 +95,7 @@ void ExploreManager::NewMap(MapData& record) {
 void ExploreManager::Load() {
     SubscribeRegistry();
     ++loadRound;
+    ResetDrag();
     shownIds.clear();
     loaded = true;
     newIn = false;
@@ -160,7 +161,9 @@ void ExploreManager::Game_PauseEvent(bool paused, float) {
 }
 
 void ExploreManager::Update() {
-    orderManager->Update(GetWorld().GetTime().DeltaTime());
+    const float seconds = GetWorld().GetTime().DeltaTime();
+    orderManager->Update(seconds);
+    PressStep(seconds);
 }
 
 void ExploreManager::SaveMapData(bool save) {
@@ -201,6 +204,11 @@ Engine::Vec3 ExploreManager::FirstPermPos() const {
 std::string ExploreManager::LevelSprite(const std::string& name) const {
     if (!links.atlas) return name;
     return links.atlas->GetLevel(name).value_or(std::string());
+}
+
+std::string ExploreManager::MainSprite(const std::string& name) const {
+    if (!links.atlas) return name;
+    return links.atlas->GetSprite(name).value_or(std::string());
 }
 
 Engine::Material ExploreManager::GetMat(const std::string& name) const {

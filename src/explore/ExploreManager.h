@@ -1,9 +1,11 @@
 // The hub of the explore levels: the level chosen and its save slot, the
 // layout and outlines the scene change hands in, the map model built from
 // them over the slot's record, the map on screen with the registries of
-// its entities, the camera, and the steps of entering and leaving a level.
-// The cat's orders, the star tasks and the explore shop are reached through
-// their interfaces.
+// its entities, the camera, the steps of entering and leaving a level, and
+// the touches on the map's boxes: dragging, dropping, merging, the long
+// press and gathering, new boxes placed near their source and the removal
+// of boxes and obstacles. The cat's orders, the star tasks, the explore
+// shop and the area monster's fight are reached through their interfaces.
 #pragma once
 #include <functional>
 #include <map>
@@ -13,15 +15,20 @@
 #include <vector>
 
 #include "board/grid/BoxColliderInfo.h"
+#include "board/grid/LongPressTimer.h"
+#include "board/panels/IWuiManager.h"
+#include "board/pieces/DragHighlight.h"
 #include "engine/core/Component.h"
 #include "engine/core/Liveness.h"
 #include "engine/render/Material.h"
 #include "explore/ExploreInfo.h"
 #include "explore/ExploreLevelInfo.h"
 #include "explore/IExploreArrows.h"
+#include "explore/IExploreEnemy.h"
 #include "explore/IExploreOrderManager.h"
 #include "explore/IExploreShopManager.h"
 #include "explore/IExploreTaskManager.h"
+#include "explore/IExploreTouch.h"
 #include "explore/LevelBoxType.h"
 #include "explore/LevelInput.h"
 #include "explore/LevelMap.h"
@@ -50,13 +57,15 @@ class DecEntity;
 class DRExploreBox;
 class DRObstacle;
 class EnemyEntity;
+class GameManager;
 class IExploreHelper;
+class IWuiManager;
 class LevelBoxEntity;
 class MapManager;
 class ObsEntity;
 struct MapData;
 
-class ExploreManager : public Engine::Component {
+class ExploreManager : public Engine::Component, public IExploreTouch {
 public:
     using PauseHandler = std::function<void(bool paused, float seconds)>;
 
@@ -67,6 +76,12 @@ public:
     static constexpr int BallPriority = 40;
     // The first dialogue of a new map of level L: L x 1000 + this.
     static constexpr int FirstTalk = 2000011;
+    // The dialogue of level L when its first target is made: L x 1000 + this.
+    static constexpr int TargetTalk = 2000501;
+    // The star task a merge counts for.
+    static constexpr int MergeTask = 4;
+    // A merge shows its new boxes this long after the drop.
+    static constexpr float MergeSeconds = 0.5f;
 
     // What the explore mode stands on. Without an entity manager the map is
     // data only; a neighbour left empty is answered by its interface's base.
@@ -81,7 +96,9 @@ public:
         MapManager* board = nullptr;                   // materials and cloud sprites
         INetworkManager* networkManager = nullptr;     // the upload when a level is left
         IUIExtension* ui = nullptr;                    // the first dialogue of a new map, the explore forms
-        ISoundExtension* sound = nullptr;              // the explore forms' sounds
+        ISoundExtension* sound = nullptr;              // the explore forms' and boxes' sounds
+        GameManager* wallet = nullptr;                 // the subscription, pickups and sales
+        IWuiManager* wui = nullptr;                    // the sell panel and the open explore panel
         // The application's pause event; the answer of add is what remove takes.
         std::function<int(PauseHandler)> addPauseHandler;
         std::function<void(int)> removePauseHandler;
@@ -99,6 +116,8 @@ public:
     void SetOrderManager(IExploreOrderManager* orders);
     void SetTaskManager(IExploreTaskManager* tasks);
     void SetShopManager(IExploreShopManager* shop) { shopManager = shop ? shop : &baseShop; }
+    // The area monster's side of a hit; none keeps the base.
+    void SetEnemy(IExploreEnemy* enemy) { enemyHit = enemy ? enemy : &baseEnemy; }
 
     // Chooses the level to enter and its save slot, and binds the slot's
     // record to the orders and tasks. A level without a definition, or below
@@ -144,6 +163,10 @@ public:
     IExploreOrderManager& OrderManager() { return *orderManager; }
     IExploreTaskManager& Task() { return *taskManager; }
     IExploreShopManager& Shop() { return *shopManager; }
+    IExploreEnemy& Enemy() { return *enemyHit; }
+    // The wallet and the world panels; none when they are not linked.
+    GameManager* Wallet() const { return links.wallet; }
+    IWuiManager& Wui();
     IUIExtension& UI() { return links.ui ? *links.ui : baseUi; }
     ISoundExtension& Sound() { return links.sound ? *links.sound : baseSound; }
     LevelInput& Input() { return input; }
@@ -166,6 +189,8 @@ public:
     TovFramework::EntityManager* Entities() const { return links.entity; }
     // The level atlas's sprite of that name; the name itself without the atlas.
     std::string LevelSprite(const std::string& name) const;
+    // The main atlas's sprite of that name; the name itself without the atlas.
+    std::string MainSprite(const std::string& name) const;
     Engine::Material GetMat(const std::string& name) const;
     std::string RandomCloud() const;
 
@@ -184,6 +209,44 @@ public:
     void UnlockNextMap();
     // Hides and forgets the monster.
     void RemoveEnemy();
+
+    // Touches on the map's boxes (ExploreManagerDrag.cpp).
+    bool DragStart(LevelBoxEntity* box) override;
+    void DragBox(Engine::Vec2 point) override;
+    void DragEnd() override;
+    void TapBox() override;
+    void TapObs(ObsEntity* obs) override;
+    void HideExploreBase() override;
+    // A long press: every other box of `id` moves next to (row, col) when
+    // all of them find an empty cell there, else none moves. Nothing is written.
+    void Gather(int id, int row, int col);
+    bool CanTouchBox() const { return canTouchBox; }
+    LevelBoxEntity* DragBoxEntity() const { return dragBox.Get(); }
+    const std::vector<LevelTile*>& CurSames() const { return curSames; }
+    const LongPressTimer& Press() const { return press; }
+
+    // Boxes placed, merged and taken away (ExploreManagerBoxes.cpp). The
+    // placements glide out of `start` onto the empty cells nearest their
+    // cell; none when the room is short, with the "NoSpace" toast. Nothing
+    // is written: the caller writes the record.
+    bool ShowBoxs(const std::vector<int>& ids, Engine::Vec3 start, int row, int col);
+    bool ShowBoxs(const std::vector<int>& ids, const std::vector<LevelTile*>& emptyTiles, Engine::Vec3 start);
+    bool ShowBoxs(const std::optional<LevelMap::BoxList>& boxes);
+    std::vector<LevelTile*> GetEmptyTile(int row, int col, int num);
+    // An obstacle mined or cleared: out of the model, its record and its
+    // registry; the obstacles that came in reach lose their grey look.
+    void RemoveObs(ObsEntity* obs);
+    // Out of the model and the record, then off the screen.
+    void RemoveLevelBox(LevelBoxEntity* box);
+    void RemoveLevelBoxData(const LevelBoxData& data);
+    void RemoveLevelBoxEntity(LevelBoxEntity* box);
+    LevelMap::BoxList GetBoxById(int id);
+    // The shown entity of a box's data; none while it is on its way.
+    LevelBoxEntity* EntityOf(const LevelBoxData& data) const;
+    // Merge experience: the explore maps award none.
+    virtual void AddExp(int exp, Engine::Vec3 position);
+    // A merge of `num` boxes counts one for the merge star task.
+    virtual void MergeAct(int num);
 
     // Lookups over the shown entities (ExploreManagerLookups.cpp); a
     // "first" one is the earliest shown.
@@ -226,6 +289,17 @@ private:
         ExploreManager& manager;
     };
 
+    // Until the monster's fight is built, a hit takes its damage off the
+    // map's hit points (never below 0) and stores the record.
+    class ExploreEnemyHit final : public IExploreEnemy {
+    public:
+        explicit ExploreEnemyHit(ExploreManager& manager) : manager(manager) {}
+        void Attacked(int damage) override;
+
+    private:
+        ExploreManager& manager;
+    };
+
     // A record taken over by a new map: everything but the finished mark
     // and the camera starts anew.
     void NewMap(MapData& record);
@@ -233,6 +307,17 @@ private:
     void UnsubscribeRegistry();
     void Register(TovFramework::EntityLogic* logic);
     void ClearRegistries();
+    // Drops, merges and the long press (ExploreManagerDrag.cpp).
+    void ResetDrag();
+    void StopPress();
+    void ResetSames();
+    void DropOnCell();
+    void ReturnToStart(LevelBoxEntity& box);
+    bool StartMerge(LevelBoxEntity& box);
+    void PressStep(float seconds);
+    Engine::Routine MergeSequence(LevelMap::BoxList made, LevelMap::BoxList oldBoxes, int draggedEntity, int draggedId);
+    // Whether the merge that made `made` has just completed the level's first target.
+    bool FirstTargetMade(const LevelMap::BoxList& made);
 
     Links links;
     const TovFramework::DataTable<DRExploreBox>* dtExploreBox = nullptr;
@@ -254,10 +339,12 @@ private:
     std::vector<int> shownIds;
     std::map<int, std::vector<int>> cloudIds;
 
-    LevelInput input;
+    LevelInput input{*this};
     IExploreOrderManager baseOrders;
     IExploreTaskManager baseTasks;
     IExploreShopManager baseShop;
+    ExploreEnemyHit baseEnemy{*this};
+    IExploreEnemy* enemyHit = &baseEnemy;
     IExploreOrderManager* orderManager = &baseOrders;
     IExploreTaskManager* taskManager = &baseTasks;
     IExploreShopManager* shopManager = &baseShop;
@@ -273,6 +360,16 @@ private:
     int loadRound = 0;     // a trail ball that arrives for an earlier load is dropped
     Engine::GameObject* trailBall = nullptr;
     std::shared_ptr<const bool> trailBallAlive;
+
+    // The touch on a box.
+    bool canTouchBox = true;
+    Engine::WeakRef<LevelBoxEntity> dragBox;
+    LevelTile* initDragTile = nullptr;
+    LevelTile* curDragTile = nullptr;
+    bool isMoved = false;
+    DragHighlight moveData;
+    std::vector<LevelTile*> curSames;
+    LongPressTimer press;
 };
 
 }  // namespace Mossvale

@@ -12,6 +12,10 @@
 #include "engine/core/ObjectTemplate.h"
 #include "explore/LevelBoxDataKinds.h"
 #include "explore/ObsDataKinds.h"
+#include "explore/boxes/LevelBoxAttackEntity.h"
+#include "explore/boxes/LevelBoxCatEntity.h"
+#include "explore/boxes/LevelBoxKinds.h"
+#include "explore/boxes/LevelBoxMoneyEntity.h"
 #include "explore/entities/CloudExploreEntity.h"
 #include "explore/entities/DecData.h"
 #include "explore/entities/DecEntity.h"
@@ -86,12 +90,12 @@ void ExploreManager::ShowBoxEntity(const std::shared_ptr<LevelBoxData>& data) {
     auto& entity = *links.entity;
     shownIds.push_back(data->Id());
     switch (data->BoxType()) {
-        case LevelBoxType::Magic: EntityExtension::ShowLevelBoxMagic<LevelBoxEntity>(entity, As<LevelBoxMagicData>(data)); break;
-        case LevelBoxType::Attack: EntityExtension::ShowLevelBoxAttack<LevelBoxEntity>(entity, As<LevelBoxAttackData>(data)); break;
-        case LevelBoxType::Money: EntityExtension::ShowLevelBoxMoney<LevelBoxEntity>(entity, As<LevelBoxMoneyData>(data)); break;
-        case LevelBoxType::Remove: EntityExtension::ShowLevelBoxRemove<LevelBoxEntity>(entity, As<LevelBoxRemoveData>(data)); break;
-        case LevelBoxType::Normal: EntityExtension::ShowLevelBoxNormal<LevelBoxEntity>(entity, As<LevelBoxNormalData>(data)); break;
-        case LevelBoxType::Cat: EntityExtension::ShowLevelBoxCat<LevelBoxEntity>(entity, As<LevelBoxCatData>(data)); break;
+        case LevelBoxType::Magic: EntityExtension::ShowLevelBoxMagic(entity, As<LevelBoxMagicData>(data)); break;
+        case LevelBoxType::Attack: EntityExtension::ShowLevelBoxAttack(entity, As<LevelBoxAttackData>(data)); break;
+        case LevelBoxType::Money: EntityExtension::ShowLevelBoxMoney(entity, As<LevelBoxMoneyData>(data)); break;
+        case LevelBoxType::Remove: EntityExtension::ShowLevelBoxRemove(entity, As<LevelBoxRemoveData>(data)); break;
+        case LevelBoxType::Normal: EntityExtension::ShowLevelBoxNormal(entity, As<LevelBoxNormalData>(data)); break;
+        case LevelBoxType::Cat: EntityExtension::ShowLevelBoxCat(entity, As<LevelBoxCatData>(data)); break;
     }
 }
 

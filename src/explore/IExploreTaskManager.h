@@ -16,6 +16,8 @@ public:
     virtual void NewTask() {}
     // On every load: the tasks of the loaded map.
     virtual void InitTask() {}
+    // Counts `num` towards the star task `id`.
+    virtual void AddNum(int id, int num) { (void)id, (void)num; }
     // Some star can be claimed.
     virtual bool HasReward() const { return false; }
 };

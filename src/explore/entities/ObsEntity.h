@@ -14,6 +14,8 @@ public:
     void OnInit(const std::any& userData) override;
     void OnShow(const std::any& userData) override;
 
+    // A tap on the obstacle; true when it did something. The base does nothing.
+    virtual bool Click() { return false; }
     // Grey while out of reach (time word -1), else the plain look.
     virtual void SetMat();
     void SetGrayMat();

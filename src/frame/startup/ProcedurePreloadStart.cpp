@@ -119,6 +119,8 @@ void LinkExplore(Engine::Application& app) {
     links.atlas = Managers::Atlas;
     links.board = Managers::MapManager;
     links.networkManager = Managers::NetworkManager;
+    links.wallet = Managers::GameManager;
+    links.wui = Managers::WuiManager;
     links.addPauseHandler = [](ExploreManager::PauseHandler handler) { return Game::AddPauseHandler(std::move(handler)); };
     links.removePauseHandler = [](int id) { Game::RemovePauseHandler(id); };
     Managers::Explore->SetLinks(std::move(links));
