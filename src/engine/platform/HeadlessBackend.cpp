@@ -1,5 +1,7 @@
 #include "engine/platform/HeadlessBackend.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -12,12 +14,14 @@ void HeadlessBackend::SetScreenSize(Vec2 size) {
 }
 
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& out) {
-    // One touch change per frame, as a finger would give them; other events all at once.
-    bool touchSent = false;
+    // One change per finger and frame, as fingers would give them (two
+    // fingers may change together); other events all at once.
+    std::vector<int> touched;
     while (!pending.empty()) {
-        const bool isTouch = std::holds_alternative<TouchEvent>(pending.front());
-        if (isTouch && touchSent) break;
-        touchSent = touchSent || isTouch;
+        if (const auto* touch = std::get_if<TouchEvent>(&pending.front())) {
+            if (std::find(touched.begin(), touched.end(), touch->id) != touched.end()) break;
+            touched.push_back(touch->id);
+        }
         out.push_back(std::move(pending.front()));
         pending.pop_front();
     }

@@ -1,4 +1,5 @@
-// A backend without a window: input comes from Inject (scripts, tests), the
+// A backend without a window: input comes from Inject (scripts, tests), one
+// change of each finger per frame, the
 // last presented frame can be looked at, and screenshots go through a frame
 // writer when one is given (the software renderer). Nothing is drawn unless
 // asked: the draw list is built only for a screenshot or for LastFrame.
