@@ -42,6 +42,10 @@ void ExploreFixture::BootReturning(const Seed& seed, Engine::AssetPaths assets) 
     if (seed.normal) disk.SetObject(Mossvale::SaveKeys::ExploreMap, *seed.normal);
     if (seed.event) disk.SetObject(Mossvale::SaveKeys::EventMap, *seed.event);
     ASSERT_TRUE(disk.Save());
+    BootOnSave(std::move(assets));
+}
+
+void ExploreFixture::BootOnSave(Engine::AssetPaths assets) {
     Boot(std::move(assets));
     PassGate();
     ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 10\nwait-until touch-on within 2\nwait 0.1"));

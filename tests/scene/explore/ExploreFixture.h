@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "explore/ExploreManager.h"
 #include "explore/IExploreOrderManager.h"
@@ -51,7 +53,9 @@ struct FakeOrders : Mossvale::IExploreOrderManager {
 
 struct FakeTasks : Mossvale::IExploreTaskManager {
     bool reward = false;
+    std::vector<std::pair<int, int>> added;  // (task, count) as counted
     bool HasReward() const override { return reward; }
+    void AddNum(int id, int num) override { added.emplace_back(id, num); }
 };
 
 }  // namespace ExploreScene
@@ -70,6 +74,9 @@ protected:
     // the explore doubles are in place.
     void BootReturning(const Seed& seed, Engine::AssetPaths assets = Engine::AssetPaths());
     void BootReturning() { BootReturning(Seed{}); }
+    // Boots on the save the folder holds (a restart) and waits on the island
+    // with touch on; the explore doubles are in place.
+    void BootOnSave(Engine::AssetPaths assets = Engine::AssetPaths());
     Mossvale::ExploreManager& Explore() const;
 
     // From the island: opens the level's list, taps its go button, waits
