@@ -1,10 +1,13 @@
-// A returning level-11 player's trip to explore level 1 and back, played
-// through touches on the real game headless. The island's explore portal is
-// not built yet: the script opens the level list the portal opens.
+// A returning level-11 player's trips to explore level 1 and back, played
+// through touches on the real game headless: a first visit, and a map of
+// the player's own where boxes merge, a pickup pays and the camera moves,
+// all of which a restart keeps. The island's explore portal is not built
+// yet: the script opens the level list the portal opens.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ExploreBoxFixture.h"
 #include "ExploreFixture.h"
 #include "frame/player/SaveKeys.h"
 
@@ -73,6 +76,43 @@ TEST_F(ExploreTrip, ToLevelOneAndBackWithTheMapSavedAndNoSecondDialogue) {
         "wait 0.5\n"
         "expect form-open 124 == false\n"
         "expect cell-box 3 11 == 107001"));
+}
+
+class ExploreMapPlay : public ExploreBoxFixture {};
+
+TEST_F(ExploreMapPlay, MergeCollectZoomAndPanThenLeaveAndFindItAllAfterARestart) {
+    const Cell a{4, 8}, drop{5, 9}, third{6, 10}, pickup{4, 12};
+    ASSERT_TRUE(Play(Seeded({{Rose, a.row, a.col}, {Rose, drop.row, drop.col}, {Rose, third.row, third.col},
+                             {103004, pickup.row, pickup.col}})));
+    const int gold = Gold();
+    ASSERT_TRUE(Script(
+        "drag " + At(a) + " to " + At(drop) + " over 0.4\n"   // one box onto the other two
+        "wait 0.6\n"
+        "expect cell-box 5 9 == 106002\n"
+        "expect cell-box 4 8 == 0\n"
+        "expect cell-box 6 10 == 0\n"
+        "tap " + At(pickup) + "\n"                            // the gold pickup
+        "wait 1.5\n"
+        "expect cell-box 4 12 == 0"));
+    EXPECT_EQ(Gold(), gold + 27);
+    const Engine::Vec3 before = *Explore().Input().CameraPos();
+    ASSERT_TRUE(Script("pinch screen 270 480 by 1.25 over 0.3\nwait 0.1"));
+    const Engine::Vec3 zoomed = *Explore().Input().CameraPos();
+    EXPECT_NEAR(zoomed.z, 7 / 1.25f, 0.05f) << "fingers apart zoom in";
+    ASSERT_TRUE(Script("drag screen 270 300 to screen 270 500 over 0.3\nwait 0.1"));
+    const Engine::Vec3 panned = *Explore().Input().CameraPos();
+    EXPECT_NEAR(panned.y, before.y - 200 / (960 / (2 * zoomed.z)), 0.05f) << "the ground follows the finger";
+    EXPECT_NEAR(panned.x, before.x, 0.01f);
+    ASSERT_TRUE(Script("expect cell-box 5 9 == 106002"));
+
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Gold(), gold + 27);
+    ASSERT_TRUE(Enter(1));
+    ASSERT_TRUE(Script("expect cell-box 5 9 == 106002\nexpect cell-box 4 12 == 0\nexpect cell-box 4 8 == 0"));
+    EXPECT_EQ(Gold(), gold + 27);
+    const Engine::Vec3 again = *Explore().Input().CameraPos();
+    EXPECT_NEAR(again.y, panned.y, 0.01f);
+    EXPECT_NEAR(again.z, zoomed.z, 0.01f) << "the zoom is kept with the map";
 }
 
 }  // namespace
