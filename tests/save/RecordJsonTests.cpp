@@ -45,6 +45,17 @@ TEST(RecordJsonTest, WritesFieldsInDeclaredOrderWithoutWhiteSpace) {
     EXPECT_NE(text.find(R"("Tasks":[{"x":1,"y":2,"z":3}])"), std::string::npos) << text;
 }
 
+// Whole numbers take a short way to the same text the writer gives.
+TEST(RecordJsonTest, FloatsAreWrittenInTheirShortestFormWholeNumbersWithAPoint) {
+    for (float value : {0.0f, -0.0f, 1.0f, -3.0f, 0.15f, -12.5f, 999999.0f, 1000000.0f, 1e7f, 1e15f, 3.4e38f, 0.3f,
+                        1e-5f, 123456.0f, -765432.0f}) {
+        EXPECT_EQ(ToJsonText(std::vector<float>{value}),
+                  "[" + TovFramework::Json(TovFramework::detail::ShortestDouble(value)).dump() + "]")
+            << value;
+    }
+    EXPECT_EQ(ToJsonText(std::vector<float>{0.0f, -0.0f, 7.0f}), "[0.0,-0.0,7.0]");
+}
+
 // The explore map's obstacle and box lists hold shared records: as JSON and
 // as values they are plain lists.
 TEST(RecordJsonTest, SharedRecordListsReadAndWriteAsPlainArrays) {

@@ -86,6 +86,20 @@ inline double ShortestDouble(float value) {
     return wide;
 }
 
+// A float as the JSON writer gives its shortest form. Whole numbers below
+// a million (most positions of a save) are written without the writer, in
+// the same text ("0.0", "-3.0").
+inline void AppendFloat(std::string& out, float value) {
+    if (std::isfinite(value) && std::abs(value) < 1e6f && value == std::trunc(value)) {
+        if (std::signbit(value)) out += '-';
+        char buffer[16];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(std::abs(value))).ptr);
+        out += ".0";
+        return;
+    }
+    out += Json(ShortestDouble(value)).dump();
+}
+
 [[noreturn]] inline void Refuse(const JsonPath& path, const char* what) {
     throw RecordJsonError(path.Text() + ": " + what);
 }
@@ -115,7 +129,7 @@ void AppendJson(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_same_v<T, float>) {
-        out += Json(detail::ShortestDouble(value)).dump();
+        detail::AppendFloat(out, value);
     } else if constexpr (std::is_integral_v<T>) {
         char buffer[24];
         out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
