@@ -5,102 +5,15 @@
 // as a window runs it (with the frame's draw list).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "BenchIsland.h"
-#include "engine/core/Log.h"
+#include "BenchExplore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "explore/ExploreManager.h"
-#include "frame/startup/ProcedureExplore.h"
-#include "frame/startup/ProcedureMain.h"
-#include "tov/core/Game.h"
-#include "tov/core/ProcedureManager.h"
-#include "tov/ui/EntityGroup.h"
-#include "tov/ui/EntityManager.h"
-#include "frame/startup/Mossvale.h"
 
 namespace {
 
-using TovFramework::Game;
-namespace fs = std::filesystem;
-
-constexpr int LargestLevel = 102;
-
-template <class Done>
-bool RunUntil(Engine::Application& app, Done done, int frames = 900) {
-    for (int frame = 0; frame < frames; ++frame) {
-        if (done()) return true;
-        app.RunFrame(app.FixedFrameSeconds());
-    }
-    return done();
-}
-
-// The game in level 102 with every area open, all of it shown.
-struct LateExplore {
-    fs::path folder = fs::temp_directory_path() / "mossvale-explore-scene-bench";
-    std::unique_ptr<Engine::Application> app;
-    Engine::HeadlessBackend* backend = nullptr;
-    Mossvale::ExploreManager* explore = nullptr;
-
-    LateExplore() {
-        Engine::Log::SetQuiet(true);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        BenchIsland::WriteSave(folder, BenchIsland::Save{});
-        auto headless = std::make_unique<Engine::HeadlessBackend>();
-        backend = headless.get();
-        app = BenchIsland::BootToIsland(folder, std::move(headless));
-        if (!app) return;
-        explore = Mossvale::Mossvale::Explore;
-        if (!explore->SetCurLevel(LargestLevel)) {
-            fail();
-            return;
-        }
-        Game::Procedure->GetProcedure<Mossvale::ProcedureMain>()->GoExplore(LargestLevel);
-        if (!RunUntil(*app, [] { return Game::Procedure->IsCurrent<Mossvale::ProcedureExplore>(); })) {
-            fail();
-            return;
-        }
-        while (!explore->UnlockAll()) explore->UnlockNextMap();
-        // Shown again as a map with every area open is entered.
-        explore->Unload();
-        explore->Load();
-        Settle();
-    }
-    ~LateExplore() {
-        app.reset();
-        BenchIsland::ForgetSave();
-        fs::remove_all(folder);
-    }
-    void fail() { app.reset(); }
-
-    // Entities of the map: ground, obstacles, boxes, decorations, clouds and the monster.
-    int MapEntities() const {
-        int count = 0;
-        for (const char* group : {"Tile", "Obs", "Box", "Dec", "Cloud", "Witch"}) {
-            count += Game::Entity->GetEntityGroup(group)->EntityCount();
-        }
-        return count;
-    }
-    // Frames until the entities stop changing.
-    void Settle() {
-        int still = 0, frames = 0, shown = -1;
-        while (still < 3 && frames < 600) {
-            app->RunFrame(app->FixedFrameSeconds());
-            ++frames;
-            const int now = MapEntities();
-            still = now == shown ? still + 1 : 0;
-            shown = now;
-        }
-    }
-};
-
-LateExplore& Late() {
-    static LateExplore late;
-    return late;
-}
+using BenchExplore::Late;
+using BenchExplore::LateExplore;
 
 void BM_ExploreLoadLargestMapAllOpen(benchmark::State& state) {
     LateExplore& late = Late();
