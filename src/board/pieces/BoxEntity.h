@@ -10,6 +10,7 @@
 #include "board/pieces/BoxData.h"
 #include "board/pieces/BoxStatus.h"
 #include "board/pieces/BoxType.h"
+#include "board/pieces/OwnedEffect.h"
 #include "frame/kits/Entity.h"
 
 namespace Engine {
@@ -54,7 +55,7 @@ public:
     InfoPanel* GetInfoPanel() const { return infoPanel; }
     ArrowPanel* GetArrowPanel() const { return arrowPanel; }
     MoveEntity* MoveBg() const { return moveBg; }
-    EffectGatherEntity* GatherEntity() const { return gatherEntity; }
+    EffectGatherEntity* GatherEntity() const { return gatherEntity.Get(); }
 
     void OnInit(const std::any& userData) override;
     // The record must be a piece's data; anything else is logged and ignored.
@@ -180,8 +181,7 @@ protected:
     MoveEntity* moveBg = nullptr;
     bool endShowWui = false;
     bool isMoving = false;
-    EffectGatherEntity* gatherEntity = nullptr;
-    int gatherId = 0;  // the gather effect asked for last, while it may still be loading
+    OwnedEffect<EffectGatherEntity> gatherEntity;
 };
 
 }  // namespace Mossvale

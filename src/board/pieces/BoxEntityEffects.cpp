@@ -28,13 +28,13 @@ void BoxEntity::OnAttached(TovFramework::EntityLogic& child, Engine::GameObject&
                            const std::any& userData) {
     Entity::OnAttached(child, parentTransform, userData);
     if (auto* highlight = dynamic_cast<MoveEntity*>(&child)) moveBg = highlight;
-    if (auto* gather = dynamic_cast<EffectGatherEntity*>(&child)) gatherEntity = gather;
+    gatherEntity.Attached(child);
 }
 
 void BoxEntity::OnDetached(TovFramework::EntityLogic& child, const std::any& userData) {
     Entity::OnDetached(child, userData);
     if (&child == moveBg) moveBg = nullptr;
-    if (&child == gatherEntity) gatherEntity = nullptr;
+    gatherEntity.Detached(child);
 }
 
 void BoxEntity::ShowAperture() {
@@ -45,12 +45,12 @@ void BoxEntity::ShowAperture() {
 }
 
 void BoxEntity::LongPressStart() {
-    auto* entities = EffectsFor(*this);
-    if (!boxData || boxData->Lock() || !entities) return;
+    if (!boxData || boxData->Lock() || !EffectsFor(*this)) return;
     auto data = std::make_shared<EffectGatherData>(EntityExtension::GenerateSerialId(), EntityTypeId::EffectGather, Id());
     data->SetPosition(GatherOffset);
-    gatherId = data->Id();
-    EntityExtension::ShowEffectGather(*entities, std::move(data));
+    gatherEntity.Show(Id(), std::move(data), [](TovFramework::EntityManager& entities, auto glow) {
+        EntityExtension::ShowEffectGather(entities, std::move(glow));
+    });
 }
 
 void BoxEntity::LongPressCancel() {
@@ -58,13 +58,7 @@ void BoxEntity::LongPressCancel() {
 }
 
 // A press cancelled before its effect has loaded cancels the load too.
-void BoxEntity::HideGatherEffect() {
-    auto* entities = TovFramework::Game::Entity;
-    if (!entities) return;
-    if (gatherEntity) entities->HideEntity(gatherEntity->Id());
-    else if (gatherId != 0 && entities->IsLoadingEntity(gatherId)) entities->HideEntity(gatherId);
-    gatherId = 0;
-}
+void BoxEntity::HideGatherEffect() { gatherEntity.Hide(); }
 
 void BoxEntity::HideMoveBg() {
     auto* entities = TovFramework::Game::Entity;
