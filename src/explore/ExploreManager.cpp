@@ -5,6 +5,9 @@
 #include "board/grid/IslandView.h"
 #include "board/grid/MapManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Presentation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "explore/ExploreMapHelper.h"
@@ -15,6 +18,7 @@
 #include "frame/tables/DRObstacle.h"
 #include "tov/core/Game.h"
 #include "tov/data/DataTableManager.h"
+#include "tov/platform/TimeUtility.h"
 
 namespace Mossvale {
 
@@ -194,6 +198,18 @@ const std::vector<Engine::Vec2>* ExploreManager::GetPoints(int id) const {
     return it == colliderInfo.end() ? nullptr : &it->second;
 }
 
+std::int64_t ExploreManager::NowMs() const {
+    return links.clock ? TovFramework::TimeUtility::currentTimeMillis(*links.clock) : 0;
+}
+
+Engine::Random& ExploreManager::GetRandom() {
+    if (links.world) {
+        if (Engine::Presentation* hub = Engine::Presentation::Of(*links.world)) return hub->App().GetRandom();
+    }
+    static Engine::Random fixed;
+    return fixed;
+}
+
 Engine::Vec3 ExploreManager::EnemyPos(int area) const { return map ? map->WitchPos(area) : Engine::Vec3{}; }
 
 Engine::Vec3 ExploreManager::FirstPermPos() const {
@@ -204,6 +220,11 @@ Engine::Vec3 ExploreManager::FirstPermPos() const {
 std::string ExploreManager::LevelSprite(const std::string& name) const {
     if (!links.atlas) return name;
     return links.atlas->GetLevel(name).value_or(std::string());
+}
+
+std::string ExploreManager::PicSprite(const std::string& name) const {
+    if (!links.atlas) return name;
+    return links.atlas->GetPic(name).value_or(std::string());
 }
 
 std::string ExploreManager::MainSprite(const std::string& name) const {

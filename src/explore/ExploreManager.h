@@ -7,6 +7,7 @@
 // of boxes and obstacles. The cat's orders, the star tasks, the explore
 // shop and the area monster's fight are reached through their interfaces.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "explore/ExploreLevelInfo.h"
 #include "explore/IExploreArrows.h"
 #include "explore/IExploreEnemy.h"
+#include "explore/ExploreOrderManager.h"
 #include "explore/IExploreOrderManager.h"
 #include "explore/IExploreShopManager.h"
 #include "explore/IExploreTaskManager.h"
@@ -40,6 +42,8 @@
 
 namespace Engine {
 class Camera;
+class Random;
+class WallClock;
 class GameObject;
 class World;
 }  // namespace Engine
@@ -99,6 +103,7 @@ public:
         ISoundExtension* sound = nullptr;              // the explore forms' and boxes' sounds
         GameManager* wallet = nullptr;                 // the subscription, pickups and sales
         IWuiManager* wui = nullptr;                    // the sell panel and the open explore panel
+        const Engine::WallClock* clock = nullptr;      // the cool-downs' local time; none reads 0
         // The application's pause event; the answer of add is what remove takes.
         std::function<int(PauseHandler)> addPauseHandler;
         std::function<void(int)> removePauseHandler;
@@ -112,7 +117,8 @@ public:
     // Binds the "ExploreBox" and "Obstacle" tables and chooses the first level.
     void Init();
     void SetTables(const TovFramework::DataTable<DRExploreBox>* boxes, const TovFramework::DataTable<DRObstacle>* obstacles);
-    // The sub-managers; none keeps the base, which does the least.
+    // The sub-managers; none keeps the manager's own order manager (the
+    // item bag) and the task and shop bases, which do the least.
     void SetOrderManager(IExploreOrderManager* orders);
     void SetTaskManager(IExploreTaskManager* tasks);
     void SetShopManager(IExploreShopManager* shop) { shopManager = shop ? shop : &baseShop; }
@@ -164,6 +170,10 @@ public:
     IExploreTaskManager& Task() { return *taskManager; }
     IExploreShopManager& Shop() { return *shopManager; }
     IExploreEnemy& Enemy() { return *enemyHit; }
+    // The local time in milliseconds since 1970; 0 without a clock.
+    std::int64_t NowMs() const;
+    // The run's random source (a fixed one without the application).
+    Engine::Random& GetRandom();
     // The wallet and the world panels; none when they are not linked.
     GameManager* Wallet() const { return links.wallet; }
     IWuiManager& Wui();
@@ -189,6 +199,8 @@ public:
     TovFramework::EntityManager* Entities() const { return links.entity; }
     // The level atlas's sprite of that name; the name itself without the atlas.
     std::string LevelSprite(const std::string& name) const;
+    // The picture atlas's sprite of that name; the name itself without the atlas.
+    std::string PicSprite(const std::string& name) const;
     // The main atlas's sprite of that name; the name itself without the atlas.
     std::string MainSprite(const std::string& name) const;
     Engine::Material GetMat(const std::string& name) const;
@@ -236,6 +248,12 @@ public:
     // An obstacle mined or cleared: out of the model, its record and its
     // registry; the obstacles that came in reach lose their grey look.
     void RemoveObs(ObsEntity* obs);
+    // The same in two steps: out of the model and the record now (the
+    // obstacles that came in reach answered), off the screen later.
+    LevelMap::ObsList RemoveObsData(ObsEntity& obs);
+    void RemoveObsEntity(ObsEntity* obs, const LevelMap::ObsList& reached);
+    // One item's drop flight from a world point to the screen's order button.
+    void DropFlight(int itemId, int num, Engine::Vec3 from);
     // Out of the model and the record, then off the screen.
     void RemoveLevelBox(LevelBoxEntity* box);
     void RemoveLevelBoxData(const LevelBoxData& data);
@@ -289,8 +307,8 @@ private:
         ExploreManager& manager;
     };
 
-    // Until the monster's fight is built, a hit takes its damage off the
-    // map's hit points (never below 0) and stores the record.
+    // A hit goes to the monster on the map; before it stands there, the
+    // damage only comes off the map's hit points (never below 0), stored.
     class ExploreEnemyHit final : public IExploreEnemy {
     public:
         explicit ExploreEnemyHit(ExploreManager& manager) : manager(manager) {}
@@ -340,7 +358,7 @@ private:
     std::map<int, std::vector<int>> cloudIds;
 
     LevelInput input{*this};
-    IExploreOrderManager baseOrders;
+    ExploreOrderManager baseOrders;
     IExploreTaskManager baseTasks;
     IExploreShopManager baseShop;
     ExploreEnemyHit baseEnemy{*this};

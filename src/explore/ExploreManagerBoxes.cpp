@@ -10,9 +10,13 @@
 #include "explore/LevelBoxData.h"
 #include "explore/MapData.h"
 #include "explore/ObsData.h"
+#include "explore/entities/EnemyEntity.h"
 #include "explore/entities/LevelBoxEntity.h"
 #include "explore/entities/ObsEntity.h"
+#include "explore/DropEffectArgs.h"
 #include "frame/kits/SoundID.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/kits/UIFormId.h"
 #include "frame/player/GameManager.h"
 #include "tov/ui/EntityManager.h"
 
@@ -109,14 +113,34 @@ std::vector<LevelTile*> ExploreManager::GetEmptyTile(int row, int col, int num) 
 }
 
 void ExploreManager::RemoveObs(ObsEntity* obs) {
-    if (!obs || !obs->Data() || !map) return;
-    const LevelMap::ObsList reached = map->RemoveObs(*obs->Data());
+    if (!obs) return;
+    RemoveObsEntity(obs, RemoveObsData(*obs));
+}
+
+LevelMap::ObsList ExploreManager::RemoveObsData(ObsEntity& obs) {
+    if (!obs.Data() || !map) return {};
+    return map->RemoveObs(*obs.Data());
+}
+
+void ExploreManager::RemoveObsEntity(ObsEntity* obs, const LevelMap::ObsList& reached) {
+    if (!obs) return;
     obsEntities.erase(obs->Id());
     if (links.entity) links.entity->HideEntity(obs->Id());
     for (const auto& data : reached) {
         auto it = obsEntities.find(data->Id());
         if (ObsEntity* entity = it == obsEntities.end() ? nullptr : it->second.Get()) entity->SetMat();
     }
+}
+
+void ExploreManager::DropFlight(int itemId, int num, Engine::Vec3 from) {
+    const auto image = arrows.ObsDropImage(itemId);
+    if (!image) {
+        Engine::Log::Warning("Explore drop " + std::to_string(itemId) + " not flown: the item table lacks it.");
+        return;
+    }
+    UI().OpenUIForm(static_cast<int>(UIFormId::ExploreDropForm),
+                    DropEffectArgs::Create(LevelSprite(*image), from, UIExtension::GetExploreDropPos(), num,
+                                           SoundID::UI_Diamond, DropEffectDir::Up, nullptr, true));
 }
 
 void ExploreManager::RemoveLevelBox(LevelBoxEntity* box) {
@@ -143,6 +167,11 @@ LevelBoxEntity* ExploreManager::EntityOf(const LevelBoxData& data) const {
 }
 
 void ExploreManager::ExploreEnemyHit::Attacked(int damage) {
+    if (EnemyEntity* enemy = manager.GetEnemyEntity()) {
+        enemy->Attacked(damage);
+        return;
+    }
+    Engine::Log::Warning("A ball hit the monster before it stood on the map; the hit only lowers its hit points.");
     MapData& record = manager.CurMapData();
     record.WitchHp = std::max(0, record.WitchHp - damage);
     manager.SaveMapData(false);

@@ -6,6 +6,11 @@
 #include "explore/forms/ExploreForm.h"
 #include "explore/forms/ExploreItem.h"
 #include "explore/forms/LevelEventForm.h"
+#include "explore/entities/EnemyHelper.h"
+#include "explore/panels/EnemyPanel.h"
+#include "explore/panels/WMinePanel.h"
+#include "explore/panels/WRemovePanel.h"
+#include "explore/panels/WTimePanel.h"
 
 namespace Mossvale {
 
@@ -15,6 +20,11 @@ void ExploreTypes::Register(Engine::TypeRegistry& types) {
     types.Register<ExploreChoiceForm>("ExploreChoiceForm");
     types.Register<LevelEventForm>("LevelEventForm");
     types.Register<ExploreItem>("ExploreItem");
+    types.Register<WMinePanel>("WMinePanel");
+    types.Register<WTimePanel>("WTimePanel");
+    types.Register<WRemovePanel>("WRemovePanel");
+    types.Register<EnemyPanel>("EnemyPanel");
+    types.Register<EnemyHelper>("EnemyHelper");
 }
 
 }  // namespace Mossvale

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "board/panels/WuiHandle.h"
 #include "engine/core/Math.h"
 
 namespace Engine { class Component; }
@@ -11,6 +12,7 @@ namespace Engine { class Component; }
 namespace Mossvale {
 
 class AnimalBoxEntity;
+class BaseWuiPanel;
 class AnimalPanel;
 class ArrowPanel;
 class BoxEntity;
@@ -88,6 +90,28 @@ public:
     virtual void HideSellPanel(const Engine::Component& owner) { (void)owner; }
     // Closes the explore panel that is open, if any.
     virtual void HideExploreBase() {}
+    // The explore panel of template `name` ("WMinePanel", "WTimePanel",
+    // "WRemovePanel"): closes the open one, loads the template once, makes
+    // the panel the open one for `owner`, places it at `position` + (0, 1, 0)
+    // and hands it to `ready` with the handle of this hand-over.
+    virtual void ShowExplorePanel(const std::string& name, Engine::Component& owner, Engine::Vec3 position,
+                                  std::function<void(BaseWuiPanel&, WuiHandle)> ready) {
+        (void)name, (void)owner, (void)position, (void)ready;
+    }
+    // Closes the panel while `handle` is its current hand-over and it is open.
+    virtual void HideExplorePanel(WuiHandle handle) { (void)handle; }
+    // The explore monster's one hit-point panel (the template "EnemyPanel",
+    // loaded once), handed to `ready` while `owner` is still there.
+    virtual void ShowEnemyPanel(Engine::Component& owner, std::function<void(BaseWuiPanel&)> ready) {
+        (void)owner, (void)ready;
+    }
+    // A pooled bubble with `image` at `position` for an explore `owner`;
+    // a tap on it runs `tap`. `ready` takes it, or answers false when the
+    // owner no longer wants it, and the bubble goes back to the pool.
+    virtual void ShowExploreInfo(Engine::Component& owner, const std::string& image, Engine::Vec3 position,
+                                 int animType, std::function<void()> tap, std::function<bool(InfoPanel&)> ready) {
+        (void)owner, (void)image, (void)position, (void)animType, (void)tap, (void)ready;
+    }
 };
 
 }  // namespace Mossvale

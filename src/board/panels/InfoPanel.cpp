@@ -27,7 +27,16 @@ void InfoPanel::Awake() {
 }
 
 void InfoPanel::SetImage(BoxEntity& box, const std::string& image, int animType) {
+    exploreOwner = {};
+    exploreTap = nullptr;
     boxEntity = &box;
+    SetAnim(image, animType);
+}
+
+void InfoPanel::SetExplore(Engine::Component& owner, const std::string& image, int animType, std::function<void()> tap) {
+    boxEntity = {};
+    exploreOwner = &owner;
+    exploreTap = std::move(tap);
     SetAnim(image, animType);
 }
 
@@ -56,6 +65,13 @@ void InfoPanel::SetAnim(const std::string& image, int animType) {
 }
 
 void InfoPanel::Click() {
+    if (exploreTap) {
+        if (exploreOwner.Get()) {
+            auto tap = exploreTap;
+            tap();
+        }
+        return;
+    }
     BoxEntity* box = boxEntity.Get();
     if (!box) return;
     IGuideManager baseGuide;

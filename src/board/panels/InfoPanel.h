@@ -4,6 +4,7 @@
 // "BgTrans/InfoImage". Its endless tweens end with it, as every tween of a
 // destroyed object does.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,15 @@ public:
     void SetImage(BoxEntity& box, const std::string& image, int animType);
     void SetAnim(const std::string& image, int animType);
     void Click();
+    // Shows `image` for an explore obstacle; a tap runs `tap` while the obstacle is there.
+    void SetExplore(Engine::Component& owner, const std::string& image, int animType, std::function<void()> tap);
     // The bubble is free again and acts on nobody.
-    void ClearOwner() { boxEntity = {}; }
+    void ClearOwner() {
+        boxEntity = {};
+        exploreOwner = {};
+        exploreTap = nullptr;
+    }
+    Engine::Component* ExploreOwner() const { return exploreOwner.Get(); }
 
     BoxEntity* Owner() const { return boxEntity.Get(); }
     std::string ImageShown() const;
@@ -46,6 +54,8 @@ private:
     Engine::Transform* BgTrans = nullptr;
     std::shared_ptr<Engine::Sequence> sequence;
     Engine::WeakRef<BoxEntity> boxEntity;
+    Engine::WeakRef<Engine::Component> exploreOwner;
+    std::function<void()> exploreTap;
 };
 
 }  // namespace Mossvale

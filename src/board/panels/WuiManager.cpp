@@ -144,6 +144,8 @@ template CutPanel* WuiManager::Make<CutPanel>(const Engine::ObjectTemplate&);
 template PlantPanel* WuiManager::Make<PlantPanel>(const Engine::ObjectTemplate&);
 template StarPanel* WuiManager::Make<StarPanel>(const Engine::ObjectTemplate&);
 template TimePanel* WuiManager::Make<TimePanel>(const Engine::ObjectTemplate&);
+template BaseWuiPanel* WuiManager::Make<BaseWuiPanel>(const Engine::ObjectTemplate&);
+template InfoPanel* WuiManager::TakeOrMake<InfoPanel>(PanelPool<InfoPanel>&, const Engine::ObjectTemplate&);
 template ProgressPanel* WuiManager::TakeOrMake<ProgressPanel>(PanelPool<ProgressPanel>&, const Engine::ObjectTemplate&);
 template TipPanel* WuiManager::TakeOrMake<TipPanel>(PanelPool<TipPanel>&, const Engine::ObjectTemplate&);
 

@@ -78,6 +78,15 @@ public:
     void ShowSellPanel(Engine::Component& owner, std::function<void(RemovePanel&)> ready) override;
     void HideSellPanel(const Engine::Component& owner) override;
     void HideExploreBase() override;
+    // WuiManagerExplore.cpp: the explore maps' panels and bubbles.
+    void ShowExplorePanel(const std::string& name, Engine::Component& owner, Engine::Vec3 position,
+                          std::function<void(BaseWuiPanel&, WuiHandle)> ready) override;
+    void HideExplorePanel(WuiHandle handle) override;
+    void ShowEnemyPanel(Engine::Component& owner, std::function<void(BaseWuiPanel&)> ready) override;
+    void ShowExploreInfo(Engine::Component& owner, const std::string& image, Engine::Vec3 position, int animType,
+                         std::function<void()> tap, std::function<bool(InfoPanel&)> ready) override;
+    // The explore panel of that template, once made.
+    BaseWuiPanel* GetExplorePanel(const std::string& name) const;
 
     // What is shown, for the parts of the game that look.
     BaseCutPanel* CurShowCut() const { return curShowCut; }
@@ -140,6 +149,11 @@ private:
     TemplateSlot animalObject{"AnimalPanel"};
     TemplateSlot starObject{"StarPanel"};
     TemplateSlot timeObject{"TimePanel"};
+    TemplateSlot enemyObject{"EnemyPanel"};
+    // The explore panels by template name, each made once.
+    std::map<std::string, TemplateSlot> exploreObjects;
+    std::map<std::string, BaseWuiPanel*> explorePanels;
+    BaseWuiPanel* enemyPanel = nullptr;
     BaseCutPanel* curShowCut = nullptr;
     BaseWuiPanel* curExploreBase = nullptr;  // the one explore panel open
     PlantCutPanel* plantCutPanel = nullptr;

@@ -96,6 +96,11 @@ Engine::Vec3 UIExtension::GetGoldEffectPos(int rewardKind) {
 
 void UIExtension::SetExploreDropPos(Engine::Transform* target) { ExploreDropPos = target; }
 
+Engine::Vec3 UIExtension::GetExploreDropPos() {
+    const Engine::Transform* target = ExploreDropPos.Get();
+    return target ? target->Position() : Engine::Vec3{};
+}
+
 namespace {
 
 Engine::Routine Blend(const Engine::Time& time, std::function<bool(float&)> read, std::function<void(float)> write,

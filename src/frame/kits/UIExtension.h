@@ -70,6 +70,8 @@ public:
     // The zero vector when no list is set or that entry is empty or gone.
     static Engine::Vec3 GetGoldEffectPos(int rewardKind);
     static void SetExploreDropPos(Engine::Transform* target);
+    // Where explore drop flights land: the target's position, the zero point when none is set.
+    static Engine::Vec3 GetExploreDropPos();
 
     // Points at a main-screen button (through the arrow form) or at a piece
     // (camera glide of 1 s, world arrow for 3 s). False for a kind outside

@@ -210,6 +210,11 @@ bool GameManager::EnergyEnough(int num, bool showTip, bool goShop) {
 }
 
 void GameManager::AddReward(int type, int num, Engine::Vec3 position, bool world, bool reflash, int get) {
+    GrantReward(type, num, reflash, get);
+    ShowRewardFlight(type, num, position, world);
+}
+
+void GameManager::GrantReward(int type, int num, bool reflash, int get) {
     switch (static_cast<RewardType>(type)) {
         case RewardType::Gold:
             AddGold(num, reflash);
@@ -223,7 +228,6 @@ void GameManager::AddReward(int type, int num, Engine::Vec3 position, bool world
         case RewardType::Exp: AddExp(num, reflash); break;
         default: break;
     }
-    ShowRewardFlight(type, num, position, world);
 }
 
 void GameManager::ShowRewardFlight(int type, int num, Engine::Vec3 position, bool world) {

@@ -102,6 +102,8 @@ public:
     // Adds the reward and starts its flight from `position` (a world
     // position when `world`); `get` is the analytics source code.
     void AddReward(int type, int num, Engine::Vec3 position, bool world, bool reflash, int get);
+    // Only the grant of AddReward, for a result whose flight is shown later.
+    void GrantReward(int type, int num, bool reflash, int get);
     // Only the flight of an amount already added, from `position`.
     void ShowRewardFlight(int type, int num, Engine::Vec3 position, bool world);
 

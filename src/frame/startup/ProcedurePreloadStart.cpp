@@ -121,6 +121,7 @@ void LinkExplore(Engine::Application& app) {
     links.networkManager = Managers::NetworkManager;
     links.wallet = Managers::GameManager;
     links.wui = Managers::WuiManager;
+    links.clock = &app.Clock();
     links.addPauseHandler = [](ExploreManager::PauseHandler handler) { return Game::AddPauseHandler(std::move(handler)); };
     links.removePauseHandler = [](int id) { Game::RemovePauseHandler(id); };
     Managers::Explore->SetLinks(std::move(links));
