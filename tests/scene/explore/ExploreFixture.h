@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "explore/ExploreManager.h"
+#include "explore/ExploreOrderManager.h"
 #include "explore/IExploreOrderManager.h"
 #include "explore/IExploreShopManager.h"
 #include "explore/IExploreTaskManager.h"
@@ -46,7 +47,8 @@ struct FakeAccount : Mossvale::INetworkManager {
     }
 };
 
-struct FakeOrders : Mossvale::IExploreOrderManager {
+// The real item bag; the orders are the test's.
+struct FakeOrders : Mossvale::ExploreOrderManager {
     bool orderDone = false;
     bool HasOrderDone() const override { return orderDone; }
 };
