@@ -12,7 +12,7 @@ namespace Mossvale {
 void WTimePanel::Awake() {
     Engine::GameObject& root = GetGameObject();
     TimeText = WuiParts::Get<Engine::Text>(root, "TimeText");
-    DiamondText = WuiParts::Get<Engine::Text>(root, "DiamondText");
+    DiamondText = WuiParts::Get<Engine::Text>(root, "SpeedBtn/DiamondText");
     WuiParts::OnClick(root, "SpeedBtn", [this] { SpeedBtnClick(); });
 }
 

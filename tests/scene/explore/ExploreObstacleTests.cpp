@@ -49,7 +49,7 @@ protected:
     }
     bool InRecord(int id) {
         const auto& obss = Explore().CurMapData().Obss;
-        return std::any_of(obss.begin(), obss.end(), [id](const auto& o) { return o->Id == id; });
+        return std::any_of(obss.begin(), obss.end(), [id](const auto& o) { return o.Id == id; });
     }
     Mossvale::WuiManager& Wui() { return *Mossvale::Mossvale::WuiManager; }
     int Energy() const { return Mossvale::UserInfo::CurUser().Energy; }
@@ -144,8 +144,9 @@ TEST_F(ExploreObstacles, AFreeEnergySourceShowsTheGiftIconAndPaysEnergy) {
 TEST_F(ExploreObstacles, ShortOfEnergyOpensTheShopOnItsEnergyPage) {
     ASSERT_TRUE(Play(WithObs({{1003, Spot.row, Spot.col, {}, 0}})));
     Mossvale::UserInfo::CurUser().Energy = 1;
+    const int offers = shop.offers;
     ASSERT_TRUE(Script("tap " + At(Spot) + "\nwait 0.2\ntap ui " + std::string(CutButton) + "\nwait 0.1"));
-    EXPECT_EQ(shop.offers, 1) << "the gift pack is asked first";
+    EXPECT_EQ(shop.offers, offers + 1) << "the gift pack is asked first";
     EXPECT_EQ(Forms(154), 1);
     EXPECT_EQ(Energy(), 1);
     EXPECT_TRUE(InRecord(1003));
@@ -161,7 +162,8 @@ TEST_F(ExploreObstacles, ADepositWithoutRoomKeepsItsBubbleAndLaterPlacesTheSameB
     ASSERT_NE(deposit, nullptr);
     ASSERT_NE(deposit->Info(), nullptr) << "a done deposit shows its bubble";
     const std::vector<int> drops = deposit->Drops();
-    ASSERT_TRUE(Script("tap " + At(Spot) + "\nwait 0.2"));
+    ASSERT_TRUE(Script("tap ui GameManagers/WCanvas/InfoPanel/BgTrans\nwait 0.2"));
+    EXPECT_EQ(CountOf(106001), 0) << "no room";
     EXPECT_EQ(std::count(ui.tips.begin(), ui.tips.end(), "NoSpace"), 1);
     EXPECT_NE(deposit->Info(), nullptr);
     for (int n = 0; n < 4; ++n) Explore().RemoveLevelBox(Explore().GetOneBoxEntity(103004));
@@ -213,9 +215,9 @@ TEST_F(ExploreObstacles, CollectingAPermanentResourceStartsItsCoolDownAndSpeedUp
     EXPECT_NE(dynamic_cast<Mossvale::WMinePanel*>(Wui().CurExploreBase()), nullptr) << "the mine panel follows";
     const auto disk = OnDisk(Mossvale::SaveKeys::ExploreMap);
     ASSERT_TRUE(disk);
-    const auto kept = std::find_if(disk->Obss.begin(), disk->Obss.end(), [](const auto& o) { return o->Id == 6001; });
+    const auto kept = std::find_if(disk->Obss.begin(), disk->Obss.end(), [](const auto& o) { return o.Id == 6001; });
     ASSERT_NE(kept, disk->Obss.end());
-    EXPECT_EQ((*kept)->Time, 0) << "stored with the spending";
+    EXPECT_EQ(kept->Time, 0) << "stored with the spending";
 
     // Mined again and collected again: the same drops and one more target box.
     Mossvale::UserInfo::CurUser().Energy = 50;
@@ -256,7 +258,8 @@ TEST_F(ExploreObstacles, TheCoolDownPanelCountsDownAndEndsOnce) {
     ASSERT_NE(panel, nullptr);
     Run(3, 1);
     EXPECT_EQ(panel->TimeShown(), "03:59:57");
-    Run(1440, 10);
+    Run(14398, 1);  // 14,401 s in all: the count drops below 0
+    Frames(3);      // the mine panel's template, asked for the first time, loads
     auto* mine = dynamic_cast<Mossvale::WMinePanel*>(Wui().CurExploreBase());
     ASSERT_NE(mine, nullptr) << "the end opened the mine panel";
     Run(5, 1);
@@ -324,7 +327,7 @@ TEST_F(ExploreObstacles, AKillOneSecondIntoAMiningFindsItAllSettled) {
     EXPECT_EQ(Energy(), energy - 2);
     const auto disk = OnDisk(Mossvale::SaveKeys::ExploreMap);
     ASSERT_TRUE(disk);
-    EXPECT_TRUE(std::none_of(disk->Obss.begin(), disk->Obss.end(), [](const auto& o) { return o->Id == 1002; }));
+    EXPECT_TRUE(std::none_of(disk->Obss.begin(), disk->Obss.end(), [](const auto& o) { return o.Id == 1002; }));
     EXPECT_EQ(disk->Items.size(), 2u);
 }
 
