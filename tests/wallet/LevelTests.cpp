@@ -131,7 +131,7 @@ TEST_F(LevelTest, UnlockMainOpensWhatTheNewLevelBrings) {
         ui.forms.clear();
         User().Level = c.level;
 
-        wallet->UnlockMain();
+        wallet->UnlockMain(c.level);
 
         EXPECT_EQ(screen.calls, c.screen);
         EXPECT_EQ(map.moves, c.portals);

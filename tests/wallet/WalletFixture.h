@@ -101,7 +101,7 @@ struct RecordingTasks final : Mossvale::ITaskManager {
     int dayChecks = 0;
     void AddTaskNum(int type, int num) override { daily.emplace_back(type, num); }
     void MainTaskDone(int type, int id, int num) override { mainTasks.emplace_back(type, id, num); }
-    void LevelUp() override { ++levelUps; }
+    void LevelUp(int) override { ++levelUps; }
     void CheckToday() override { ++dayChecks; }
 };
 

@@ -271,12 +271,15 @@ void GameManager::AddExp(int num, bool reflash) {
         }
         Analytics().LevelUp(user.Level);
         curMaxExp = LevelExp(user.Level);
+        // The level is kept with the report: two level-ups inside the delay
+        // each report their own.
+        const int reached = user.Level;
         if (reflash) {
-            LevelUpReport();
+            LevelUpReport(reached);
         } else if (links.time) {
-            links.time->Delay(LevelUpDelaySeconds, [this] { LevelUpReport(); });
+            links.time->Delay(LevelUpDelaySeconds, [this, reached] { LevelUpReport(reached); });
         } else {
-            Invoke("LevelUpReport", LevelUpDelaySeconds, [this] { LevelUpReport(); });
+            Invoke("LevelUpReport", LevelUpDelaySeconds, [this, reached] { LevelUpReport(reached); });
         }
         UserInfo::SaveUser();
         Network().UploadData();
@@ -286,13 +289,12 @@ void GameManager::AddExp(int num, bool reflash) {
     if (reflash) Fire<ExpChangeEventArgs>(num);
 }
 
-void GameManager::LevelUpReport() {
+void GameManager::LevelUpReport(int level) {
     Fire<LevelChangeEventArgs>(1);
-    Tasks().LevelUp();
+    Tasks().LevelUp(level);
 }
 
-void GameManager::UnlockMain() {
-    const int level = UserInfo::CurUser().Level;
+void GameManager::UnlockMain(int level) {
     if (level == GameConstant::ActivityLevel[1]) {
         if (MainForm) MainForm->ShowActivity();
         (links.mapManager ? *links.mapManager : baseMap).MoveToActivity(1);

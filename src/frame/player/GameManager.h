@@ -140,7 +140,8 @@ public:
     // Level and main screen.
     int LevelExp(int level) const;
     const DRLevel* GetLevelTable(int level) const;
-    void UnlockMain();
+    // What reaching `level` opens on the main screen (its level-up form has closed).
+    void UnlockMain(int level);
     void ShowLucky();
     void GuideShowLevel();
     void GuideShowWork();
@@ -203,7 +204,7 @@ private:
     // Ends the pass once its end time has come; `running` is false on a resume.
     void CheckWeekVip(bool running);
     void StartWeekCount();
-    void LevelUpReport();
+    void LevelUpReport(int level);
     void FillFoodDict();
     void OpenForm(UIFormId formId, std::any userData = {});
     void Toast(const std::string& key);
