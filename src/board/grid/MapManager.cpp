@@ -93,7 +93,7 @@ MapManager::~MapManager() {
 }
 
 IGuideManager& MapManager::Guide() { return links.guideManager ? *links.guideManager : baseGuide; }
-PieceProgress& MapManager::Progress() { return links.progress ? *links.progress : baseProgress; }
+PieceProgress& MapManager::Progress() { return links.progress ? *links.progress : linkedProgress; }
 
 void MapManager::SetColliderInfo(const BoxColliderInfo& info) {
     for (const auto& attr : info.BoxColliders) colliderInfo[attr.BoxId] = attr;  // a later entry wins

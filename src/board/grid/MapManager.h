@@ -27,6 +27,7 @@
 #include "frame/kits/IUIExtension.h"
 #include "progression/IBadgeManager.h"
 #include "progression/IGuideManager.h"
+#include "progression/IObjectManager.h"
 #include "progression/ITaskManager.h"
 #include "progression/orders/IOrderManager.h"
 #include "services/INetworkManager.h"
@@ -86,7 +87,10 @@ public:
         TovFramework::EntityManager* entity = nullptr;
         IGuideManager* guideManager = nullptr;
         IUIExtension* ui = nullptr;
+        // Where the pieces' reports go; left empty, the board passes them to
+        // the linked collection book and task manager.
         PieceProgress* progress = nullptr;
+        IObjectManager* objectManager = nullptr;  // the collection book
         GameManager* gameManager = nullptr;  // the worker slots and energy of timed work
         CountManager* countManager = nullptr;
         const Engine::WallClock* clock = nullptr;
@@ -165,6 +169,7 @@ public:
     bool InMainProcedure() const { return !links.inMainProcedure || links.inMainProcedure(); }
     IGuideManager& Guide();
     ITaskManager& Tasks() { return links.taskManager ? *links.taskManager : baseTasks; }
+    IObjectManager& Objects() { return links.objectManager ? *links.objectManager : baseObjects; }
     IBadgeManager& Badges() { return links.badgeManager ? *links.badgeManager : baseBadges; }
     ISoundExtension& Sound() { return links.sound ? *links.sound : baseSound; }
     INetworkManager& Network();
@@ -360,7 +365,23 @@ private:
     INetworkManager baseNetwork;
     std::unique_ptr<IEventSDKController> baseAnalytics;
     IOrderManager baseOrders;
-    NoPieceProgress baseProgress;
+    IObjectManager baseObjects;
+
+    // The pieces' reports passed on to the collection book and the task manager.
+    class LinkedProgress final : public PieceProgress {
+    public:
+        explicit LinkedProgress(MapManager& owner) : board(owner) {}
+        void UnlockAnimal(int index, int level) override { board.Objects().UnlockAnimal(index, level); }
+        void UnlockBuild(int index, int level) override { board.Objects().UnlockBuild(index, level); }
+        void UnlockPlant(int index, int level) override { board.Objects().UnlockPlant(index, level); }
+        void UnlockRes(int index, int level) override { board.Objects().UnlockRes(index, level); }
+        void UnlockMoney(int kind, int level) override { board.Objects().UnlockMoney(kind, level); }
+        void MainTaskDone(int taskType, int id, int num) override { board.Tasks().MainTaskDone(taskType, id, num); }
+
+    private:
+        MapManager& board;
+    };
+    LinkedProgress linkedProgress{*this};
 };
 
 }  // namespace Mossvale

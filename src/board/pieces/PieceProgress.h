@@ -19,7 +19,7 @@ public:
     virtual void MainTaskDone(int taskType, int id, int num) = 0;
 };
 
-// Until the collection book and the tasks are on the board, reports go nowhere.
+// Reports that go nowhere, for piece data made apart from a board.
 class NoPieceProgress final : public PieceProgress {
 public:
     void UnlockAnimal(int, int) override {}
