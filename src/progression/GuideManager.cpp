@@ -6,6 +6,8 @@
 #include "frame/kits/UIExtension.h"
 #include "frame/kits/UIFormId.h"
 #include "frame/player/UserInfo.h"
+#include "progression/MainTaskType.h"
+#include "progression/TaskManager.h"
 #include "tov/core/Game.h"
 #include "frame/startup/Mossvale.h"
 
@@ -43,6 +45,11 @@ void GuideManager::ResDone() {
     TovFramework::Game::SetGamePause(false);
     if (auto* board = Mossvale::Mossvale::MapManager) board->SaveMap();
     UserInfo::SaveMap(true);
+    if (auto* tasks = Mossvale::Mossvale::TaskManager) tasks->AddMainTask(static_cast<int>(MainTaskType::Build), 1302, 5);
+}
+
+void GuideManager::ShowTip5() {
+    if (auto* tasks = Mossvale::Mossvale::TaskManager) tasks->ShowNewTask(static_cast<int>(MainTaskType::Build));
 }
 
 }  // namespace Mossvale

@@ -52,6 +52,11 @@ public:
     // goes on, outside it the hint pointing at a magic ball may follow.
     virtual void OrderTaskDone() {}
     virtual void ShowAttackTip() {}
+    // The task-complete form closed while the tutorial runs: its lesson goes on.
+    virtual void GuideTaskDone() {}
+    // The first palace's main task was paid: the overlay's last tip, whose
+    // close announces the next build task. The base has no overlay.
+    virtual void ShowTip5() {}
 };
 
 }  // namespace Mossvale

@@ -1,6 +1,6 @@
-// What the wallet and the pieces report to the task manager. The base answers
-// as a task list that counts nothing: progress hooks never fail and a report
-// that does not apply is ignored.
+// What the wallet, the pieces, the dialogues and the tutorial report to the
+// task manager. The base answers as a task list that counts nothing: progress
+// hooks never fail and a report that does not apply is ignored.
 #pragma once
 
 namespace Mossvale {
@@ -15,8 +15,8 @@ public:
     virtual void AddTaskNum(int type, int num) { (void)type, (void)num; }
     // Main-task progress; `type` is a MainTaskType.
     virtual void MainTaskDone(int type, int id, int num) { (void)type, (void)id, (void)num; }
-    // A level was gained: the level-up form is due.
-    virtual void LevelUp() {}
+    // Level `level` was reached: its level-up form is due.
+    virtual void LevelUp(int level) { (void)level; }
     // The day check on every resume.
     virtual void CheckToday() {}
     // Puts a new main task into its slot (`type` a MainTaskType); none when
@@ -25,6 +25,8 @@ public:
         (void)type, (void)id, (void)num, (void)save;
         return nullptr;
     }
+    // Puts a new main task into its slot and announces it with the new-task form.
+    virtual void AddMainTask(int type, int id, int num) { (void)type, (void)id, (void)num; }
     // Opens the new-task form of the key or build slot, and lets task forms show again.
     virtual void ShowNewTask(int type) { (void)type; }
     // Holds task forms back while a dialogue or a palace unlock plays.

@@ -8,6 +8,7 @@
 #include "frame/startup/PrecedureChangeScene.h"
 #include "frame/kits/UGuiForm.h"
 #include "frame/kits/UIExtension.h"
+#include "progression/TaskManager.h"
 #include "services/PurchaseGrants.h"
 #include "store/ShopManager.h"
 #include "tov/core/Game.h"
@@ -31,6 +32,7 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
         if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
         if (input) input->SetCanTouch(true);
         if (Mossvale::GameManager) Mossvale::GameManager->GameStart();
+        if (Mossvale::TaskManager) Mossvale::TaskManager->GameStart();
         auto* setting = TovFramework::Game::Setting;
         const auto* helper = setting ? dynamic_cast<const TovSettingHelper*>(setting->Helper()) : nullptr;
         if (helper && helper->SaveLost() && TovFramework::Game::UI) {
@@ -46,6 +48,7 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
     // The bundle a side mode handed over shows once the island is back.
     if (ShopManager* shop = Mossvale::ShopManager) shop->BackToMain();
     if (input) input->SetCanTouch(true);
+    if (Mossvale::TaskManager) Mossvale::TaskManager->GameStart();
 }
 
 void ProcedureMain::OnUpdate(TovFramework::ProcedureManager& procedures, float, float) {
@@ -81,6 +84,8 @@ void ProcedureMain::OnLeave(TovFramework::ProcedureManager&, bool) {
         input->SetCurCameraPos();
         input->SetCanTouch(false);
     }
+    // Task forms wait until the island is shown again.
+    if (Mossvale::TaskManager) Mossvale::TaskManager->GamePause();
     // The side modes bring their own screen; the scene change opens this one again on the way home.
     auto* ui = TovFramework::Game::UI;
     if (UGuiForm* screen = ui ? UIExtension::GetUIForm(*ui, UIFormId::MainForm) : nullptr) screen->Close();

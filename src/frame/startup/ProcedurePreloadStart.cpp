@@ -74,6 +74,20 @@ void LinkWallet(Engine::Application& app) {
     Managers::GameManager->SetLinks(std::move(links));
 }
 
+void LinkTasks(Engine::Application& app) {
+    TaskManager::Links links;
+    links.clock = &app.Clock();
+    links.random = &app.GetRandom();
+    links.events = Game::Event;
+    links.ui = Game::UI;
+    links.gameManager = Managers::GameManager;
+    links.guideManager = Managers::GuideManager;
+    links.analytics = Managers::EventSDKController;
+    links.boxTable = Game::DataTable ? Game::DataTable->GetDataTable<DRBox>() : nullptr;
+    links.levelTable = Game::DataTable ? Game::DataTable->GetDataTable<DRLevel>() : nullptr;
+    Managers::TaskManager->SetLinks(links);
+}
+
 void LinkBoard(Engine::Application& app) {
     MapManager::Links links;
     links.boxTable = Game::DataTable ? Game::DataTable->GetDataTable<DRBox>() : nullptr;
@@ -93,6 +107,7 @@ void LinkBoard(Engine::Application& app) {
     };
     links.addPauseHandler = AddPauseHandler;
     links.taskManager = Managers::TaskManager;
+    links.objectManager = Managers::ObjectManager;
     links.badgeManager = Managers::BadgeManager;
     links.sugerManager = Managers::SugerManager;
     links.inputManager = Managers::InputManager;
@@ -140,7 +155,10 @@ void ProcedurePreload::InitManagers() {
         counts.SetWallClock(&app.Clock());
         counts.Init();
     });
-    run("TaskManager", Managers::TaskManager, plain);
+    run("TaskManager", Managers::TaskManager, [this](TaskManager& tasks) {
+        LinkTasks(app);
+        tasks.Init();
+    });
     run("GameManager", Managers::GameManager, [this](GameManager& wallet) {
         LinkWallet(app);
         wallet.Init();
