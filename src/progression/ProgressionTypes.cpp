@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "progression/ArrowTipForm.h"
+#include "progression/MainForm.h"
 #include "progression/TalkForm.h"
 #include "progression/TipItem.h"
 #include "progression/orders/OrderAnim.h"
@@ -12,6 +13,20 @@
 #include "progression/orders/OrderViewFood.h"
 #include "progression/TipForm.h"
 #include "progression/TipMergeForm.h"
+#include "progression/tasks/DayReward.h"
+#include "progression/tasks/DayTaskForm.h"
+#include "progression/tasks/DayTaskItem.h"
+#include "progression/tasks/DayTaskReward.h"
+#include "progression/tasks/LevelForm.h"
+#include "progression/tasks/MainTaskForm.h"
+#include "progression/tasks/MainTaskItem.h"
+#include "progression/tasks/TaskCompleteForm.h"
+#include "progression/tasks/TaskCompleteSpecial.h"
+#include "progression/tasks/TaskNewForm.h"
+#include "progression/tasks/TaskView.h"
+#include "progression/tasks/TaskViewController.h"
+#include "progression/tasks/WeekTaskReward.h"
+#include "progression/tasks/WeeklyReward.h"
 
 namespace Mossvale {
 
@@ -27,6 +42,21 @@ void ProgressionTypes::Register(Engine::TypeRegistry& types) {
     types.Register<OrderViewFood>("OrderViewFood");
     types.Register<OrderFood>("OrderFood");
     types.Register<OrderRewardItem>("OrderRewardItem");
+    types.Register<MainForm>("MainForm");
+    types.Register<TaskView>("TaskView");
+    types.Register<TaskViewController>("TaskViewController");
+    types.Register<MainTaskForm>("MainTaskForm");
+    types.Register<MainTaskItem>("MainTaskItem");
+    types.Register<TaskCompleteForm>("TaskCompleteForm");
+    types.Register<TaskCompleteSpecial>("TaskCompleteSpecial");
+    types.Register<TaskNewForm>("TaskNewForm");
+    types.Register<LevelForm>("LevelForm");
+    types.Register<DayTaskForm>("DayTaskForm");
+    types.Register<DayTaskItem>("DayTaskItem");
+    types.Register<DayTaskReward>("DayTaskReward");
+    types.Register<DayReward>("DayReward");
+    types.Register<WeekTaskReward>("WeekTaskReward");
+    types.Register<WeeklyReward>("WeeklyReward");
 }
 
 }  // namespace Mossvale

@@ -12,6 +12,8 @@ public:
     virtual bool ShowAddLevelGift() { return false; }
     // Makes timed pack `id` the current one and, with `open`, opens its form.
     virtual void ShowGift(int id, bool open) { (void)id, (void)open; }
+    // A new key task names `keyId`: the pack of its animal may be offered.
+    virtual void ShowAnimalGift(int keyId) { (void)keyId; }
 };
 
 }  // namespace Mossvale

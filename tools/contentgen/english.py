@@ -242,7 +242,10 @@ UI = {
     "UseMagicStick": "Use magic wands", "CollectFoods": "Collect food", "CompleteOrder": "Complete orders",
     "OpenChests": "Open chests", "CollectGolds": "Collect gold", "SpendGold": "Spend gold",
     "BuyEnergy": "Buy energy", "WatchAds": "Watch a video", "SpendDiamond": "Spend diamonds",
+    "Daily Tasks": "Daily Tasks", "Today": "Today", "This week": "This week",
     # Main tasks.
+    "Main Tasks": "Main Tasks", "Task Complete": "Task Complete!", "New Task": "New Task",
+    "Congratulations": "Congratulations!", "Level Up": "Level Up!",
     "Make new bulidings": "Make new buildings", "Get magic props": "Get magic keys", "Get one crop": "Grow a crop",
     "Feeding animals": "Feed the animals", "Attack the witch": "Attack the witch", "Use wands": "Use wands",
     "Open chests": "Open chests", "Merge 5 objects": "Merge 5 objects", "Collect food": "Collect food",
