@@ -112,6 +112,10 @@ public:
 
     // The forms waiting for their turn.
     std::size_t WaitingCompletions() const { return mainTaskArgs.size(); }
+    // The finished task queued `index`-th (0 the oldest), or none.
+    const UITaskArgs* WaitingCompletion(std::size_t index) const {
+        return index < mainTaskArgs.size() ? mainTaskArgs[index].get() : nullptr;
+    }
     std::size_t WaitingLevels() const { return levelUps.size(); }
 
 protected:

@@ -35,6 +35,7 @@ AnimalOrdersFixture::AnimalOrdersFixture() {
 
 void AnimalOrdersFixture::BootSaved(std::int64_t clockMs) {
     Mossvale::TovSettingHelper disk(root / "save");
+    disk.Load();  // records a test wrote before stay
     Mossvale::UserData user;
     user.GuideStep = Mossvale::IGuideManager::DoneStep;
     user.Diamond = diamonds;

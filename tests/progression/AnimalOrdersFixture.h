@@ -26,7 +26,8 @@ protected:
 
     AnimalOrdersFixture();
 
-    // Writes the save and starts the game up to the island with touch on.
+    // Writes the save (over records already on disk) and starts the game up
+    // to the island with touch on.
     void BootSaved(std::int64_t clockMs = StartClockMs);
     // Starts the game again over the save it left.
     void Restart(std::int64_t clockMs);
