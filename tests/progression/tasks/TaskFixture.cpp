@@ -6,6 +6,7 @@
 
 #include "board/grid/MapGrid.h"
 #include "board/grid/MapTile.h"
+#include "frame/kits/UIExtension.h"
 #include "frame/player/SaveKeys.h"
 #include "frame/player/TipChangeEventArgs.h"
 #include "frame/player/TovSettingHelper.h"
@@ -89,6 +90,20 @@ Engine::ManualWallClock& TaskFixture::Clock() const { return dynamic_cast<Engine
 void TaskFixture::PauseAndResume() {
     TovFramework::Game::OnApplicationPause(true);
     TovFramework::Game::OnApplicationPause(false);
+}
+
+bool TaskFixture::FormOpen(int formId) {
+    auto* ui = TovFramework::Game::UI;
+    return ui && Mossvale::UIExtension::HasUIForm(*ui, formId);
+}
+
+::testing::AssertionResult TaskFixture::TalkThrough() {
+    if (auto opened = Script("wait-until form-open 124 within 2"); !opened) return opened;
+    for (int line = 0; line < 10; ++line) {
+        if (!FormOpen(124)) return ::testing::AssertionSuccess();
+        if (auto tapped = Script("tap screen 270 600\nwait 0.4"); !tapped) return tapped;
+    }
+    return ::testing::AssertionFailure() << "the dialogue did not end";
 }
 
 std::string TaskFixture::Form(const std::string& form, const std::string& path) {

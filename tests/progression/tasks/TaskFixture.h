@@ -58,6 +58,9 @@ protected:
     static std::string Form(const std::string& form, const std::string& path = "");
     // Waits for the hint and taps the task-complete or level-up form.
     ::testing::AssertionResult TapThrough(int formId, const std::string& form);
+    // Taps through the dialogue that opens, to its end.
+    ::testing::AssertionResult TalkThrough();
+    static bool FormOpen(int formId);
 
 private:
     void Record(const std::string& event, const nlohmann::ordered_json& properties);
