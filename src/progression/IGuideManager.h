@@ -54,7 +54,7 @@ public:
     virtual void ShowAttackTip() {}
     // The task-complete form closed while the tutorial runs: its lesson goes on.
     virtual void GuideTaskDone() {}
-    // The first palace's main task was paid: the overlay's last tip, whose
+    // The first palace's main task was paid: the overlay's tip (step 33), whose
     // close announces the next build task. The base has no overlay.
     virtual void ShowTip5() {}
 };

@@ -77,6 +77,7 @@ void TaskCompleteForm::OnOpen(const std::any& userData) {
     if (SpecialPanel) SpecialPanel->GetGameObject().SetActive(special);
     if (special && SpecialPanel) {
         SpecialPanel->Show(task.Type, task.Id, reward);
+        SpecialPanel->SortAbove(Depth());
     } else {
         ShowNormal();
     }
@@ -120,6 +121,11 @@ void TaskCompleteForm::Pay() {
     }
     wallet->AddReward(reward.x, reward.y, TaskForms::PositionOf(RewardImage), false, false, NormalSource);
     wallet->AddReward(reward.width, reward.height, TaskForms::PositionOf(ExpImage), false, false, 0);
+}
+
+void TaskCompleteForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    UGuiForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    if (special && SpecialPanel) SpecialPanel->SortAbove(Depth());
 }
 
 void TaskCompleteForm::OnClose(bool isShutdown, const std::any& userData) {

@@ -26,12 +26,13 @@ class TaskCompleteForm : public UGuiForm {
 public:
     static constexpr float ClickDelay = 1;
     static constexpr int NormalSource = 7;  // analytics source of a task's first reward
-    static constexpr int ShowTip5 = 33;     // the tutorial overlay's tip after the first palace
 
     void OnInit(const std::any& userData) override;
     // Opened with a std::shared_ptr<UITaskArgs>; anything else leaves it without a task.
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    // The celebration's canvas draws two above the form, its particles one above.
+    void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
     // A tap on the form: pays and closes once the hint shows.
     void Click();
 

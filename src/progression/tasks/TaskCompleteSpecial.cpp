@@ -2,6 +2,7 @@
 
 #include "board/panels/WuiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "tov/data/DataTableManager.h"
 
 #include <array>
+#include <vector>
 
 namespace Mossvale {
 
@@ -88,6 +90,15 @@ void TaskCompleteSpecial::Celebrate(int index) {
         rays.SetLocalRotation(0);
         Engine::Tweens::LocalRotate(rays, 360, RaySeconds)->SetEase(Engine::Ease::Linear)->SetLoops(-1);
     }
+}
+
+void TaskCompleteSpecial::SortAbove(int formOrder) {
+    if (CurCanvas) CurCanvas->SetSortingOrder(formOrder + 2);
+    const int shown = CelebrationShown();
+    if (shown < 0) return;
+    std::vector<Engine::ParticleSystem*> particles;
+    AnimationObjs[static_cast<size_t>(shown)]->GetComponentsInChildren(particles, true);
+    for (Engine::ParticleSystem* particle : particles) particle->SetSortingOrder(formOrder + 1);
 }
 
 void TaskCompleteSpecial::Stop() {

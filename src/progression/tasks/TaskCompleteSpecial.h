@@ -29,6 +29,8 @@ public:
     void Show(int type, int id, const TaskReward& reward);
     // The celebration stops turning (the form closes).
     void Stop();
+    // Draws the panel two above the form's order and the shown celebration's particles one above.
+    void SortAbove(int formOrder);
 
     int type = 0;
     int RewardEnergy = 0;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "board/bundles/ShopBoxEntity.h"
+#include "board/grid/InputManager.h"
 #include "board/grid/MapInfo.h"
+#include "board/grid/MapTile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/kits/UIExtension.h"
@@ -52,8 +54,8 @@ TEST_F(DayTaskForms, AMergeReachesATaskWhoseClaimOpensADayChestWhoseItemWaitsInA
     ASSERT_NO_FATAL_FAILURE(BootTasks(saved));
     ASSERT_FALSE(Tasks().HasDailyReward());
     Cell apart;
-    const std::vector<Cell> group = PlaceGroup(1301, 1, apart);
-    ASSERT_EQ(group.size(), 1u);
+    const std::vector<Cell> group = PlaceGroup(1301, 2, apart);
+    ASSERT_EQ(group.size(), 2u);
     ASSERT_TRUE(Script(Drag(apart, group.front()) + "wait 1.5"));
     ASSERT_EQ(Record().DayTasks[Index(Day::MakeAnyMerge)], 9);
     EXPECT_TRUE(Tasks().HasDailyReward());
@@ -96,7 +98,7 @@ TEST_F(DayTaskForms, AMergeReachesATaskWhoseClaimOpensADayChestWhoseItemWaitsInA
     ASSERT_EQ(Mossvale::UserInfo::CurMapInfo().RewardBoxs.size(), 1u);
 
     ASSERT_TRUE(Script("tap ui " + Form("DayTaskForm", "Panel/Bg/CloseBtn") +
-                       "\nwait 0.1\nexpect form-open 111 == false\nwait-until form-open 117 == false within 3"));
+                       "\nwait 0.1\nexpect form-open 111 == false\nwait-until form-open 117 == false within 3\nwait 0.5"));
     ASSERT_EQ(Shop().MapBoxes().size(), 1u);
     EXPECT_EQ(Shop().MapBoxes().front()->Ids(), std::vector<int>{20001});
     Mossvale::TovSettingHelper disk(root / "save");
@@ -137,7 +139,7 @@ TEST_F(DayTaskForms, TheRowsAndChestsShowTheRecordAsItStands) {
 
     const Mossvale::DayTaskReward& day = *form->DayChests();
     EXPECT_EQ(day.canNum, 5);
-    EXPECT_FLOAT_EQ(day.Progress(), 1.1f) << "over the top: the bar is full";
+    EXPECT_FLOAT_EQ(day.Progress(), 1) << "over the top: the bar is full";
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const Mossvale::DayReward& chest = *day.Chests()[static_cast<size_t>(i)];
@@ -158,7 +160,7 @@ TEST_F(DayTaskForms, TheRowsAndChestsShowTheRecordAsItStands) {
 
 struct Find {
     Day task;
-    bool arrow;  // whether a pointing arrow follows
+    bool arrow;  // whether the camera is taken to a piece to work on
 };
 
 class DayTaskFind : public DayTaskForms, public ::testing::WithParamInterface<Find> {};
@@ -169,11 +171,24 @@ TEST_P(DayTaskFind, ClosesTheFormAndPointsWhereTheTaskIsDone) {
     saved.DayTasks[Index(GetParam().task)] = 0;
     ASSERT_NO_FATAL_FAILURE(BootTasks(saved, Noon));
     if (GetParam().task == Day::OpenGame) Record().DayTasks[Index(Day::OpenGame)] = 0;  // counted at the boot
+    Look(60, 20);  // the camera looks far away
+    const Engine::Vec3 away = Mossvale::Mossvale::InputManager->CameraPos();
     Mossvale::DayTaskForm* form = Open();
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->Items()[0]->Info().Id, Index(GetParam().task));
-    ASSERT_TRUE(Script("tap ui " + Row(0, "ClaimBtnObject") + "\nwait 0.5\nexpect form-open 111 == false"));
-    EXPECT_EQ(FormOpen(123), GetParam().arrow);
+    ASSERT_EQ(form->Items()[0]->Button()->GetText(), "Find");
+    ASSERT_TRUE(Script("tap ui " + Row(0, "ClaimBtnObject") + "\nwait 1.5\nexpect form-open 111 == false"));
+    const Engine::Vec3 camera = Mossvale::Mossvale::InputManager->CameraPos();
+    if (!GetParam().arrow) {
+        EXPECT_NEAR(camera.x, away.x, 1e-3);
+        EXPECT_NEAR(camera.y, away.y, 1e-3);
+        return;
+    }
+    // A merge task points at a building to merge.
+    const Mossvale::MapTile* building = Board().GetMapTile(Mossvale::BoxType::Building);
+    ASSERT_NE(building, nullptr);
+    EXPECT_NEAR(camera.x, building->Pos.x, 0.5);
+    EXPECT_NEAR(camera.y, building->Pos.y, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, DayTaskFind,
