@@ -24,6 +24,8 @@
 #include "progression/tasks/TaskFixture.h"
 #include "progression/tasks/TaskNewForm.h"
 #include "progression/tasks/TaskView.h"
+#include "progression/tasks/TaskViewController.h"
+#include "progression/MainForm.h"
 #include "tov/core/Game.h"
 #include "tov/data/DataTableManager.h"
 
@@ -294,6 +296,34 @@ TEST_F(TaskForms, TheColumnsRowOpensTheTaskListWhoseFindButtonPointsAtWhatToMerg
     const Engine::Vec3 hut = target->Pos;
     EXPECT_NEAR(camera.x, hut.x, 0.5);
     EXPECT_NEAR(camera.y, hut.y, 0.5);
+}
+
+// A new random task while the build and key rows show flies from the middle
+// of the screen into the third row.
+TEST_F(TaskForms, ANewRandomTaskFliesIntoTheThirdRowBesideTheBuildAndKeyRows) {
+    Mossvale::TaskInfo saved = Today();
+    saved.BuildTask = {Kind(Type::Build), 1302, 1, 5};
+    saved.KeyTask = {Kind(Type::Key), 2502, 0, 4};
+    ASSERT_NO_FATAL_FAILURE(BootTasks(saved));
+    auto* screen = dynamic_cast<Mossvale::MainForm*>(
+        Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::MainForm));
+    ASSERT_TRUE(screen && screen->MainTaskView);
+    const Mossvale::TaskViewController& column = *screen->MainTaskView;
+    ASSERT_EQ(column.GetAllView().size(), 2u);
+    Mossvale::TaskView& third = *column.Rows()[2];
+    EXPECT_FALSE(third.GetGameObject().ActiveSelf());
+    const Engine::Vec3 place = third.GetTransform().Position();
+
+    Tasks().AddMainTask(Kind(Type::GetGold), 10, 50);
+    ASSERT_TRUE(Script("wait-until form-open 116 within 1\nwait 2.6"));
+    ASSERT_EQ(column.ViewOf(Kind(Type::GetGold)), &third);
+    ASSERT_TRUE(third.GetGameObject().ActiveSelf());
+    EXPECT_EQ(third.Index, 2);
+    EXPECT_EQ(third.NumShown(), "0/50");
+    EXPECT_GT(Engine::Vec3::Distance(third.GetTransform().Position(), place), 1) << "it starts in the middle";
+    ASSERT_TRUE(Script("wait 0.6"));
+    EXPECT_NEAR(Engine::Vec3::Distance(third.GetTransform().Position(), place), 0, 1e-3);
+    EXPECT_NEAR(third.GetTransform().LocalScale().x, 0.8, 1e-3);
 }
 
 TEST_F(TaskForms, TheFindButtonsPointWhereTheirTableSays) {
