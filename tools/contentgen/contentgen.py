@@ -287,6 +287,10 @@ TALL = [[-0.9, 0.0], [0.0, -0.5], [0.9, 0.0], [0.9, 1.2], [0.0, 1.7], [-0.9, 1.2
 FOUR = [[-0.95, 0.0], [0.95, -1.1], [2.85, 0.0], [2.85, 1.6], [0.95, 2.7], [-0.95, 1.6]]
 # An explore house covers its cell, the cells above and below on its right
 # and the next cell of its row: a diamond from x -0.95 to 2.85.
+# Explore pictures are drawn centred on their cell's point, about 1.2 units
+# square: their outline is the hexagon inside that square, so a finger on a
+# picture touches it and not the piece standing in front of it.
+EXPLORE_SINGLE = [[-0.6, -0.3], [0.0, -0.6], [0.6, -0.3], [0.6, 0.3], [0.0, 0.6], [-0.6, 0.3]]
 EXPLORE_FOUR = [[-0.95, 0.0], [0.95, -0.55], [2.85, 0.0], [2.85, 1.4], [0.95, 2.4], [-0.95, 1.4]]
 
 
@@ -308,9 +312,9 @@ def explore_assets():
         write("Level/Level_%d.asset.json" % level_id, text + "\n")
     entries = []
     for b in explore.all_boxes():
-        entries.append({"BoxId": b.id, "Points": SINGLE})
+        entries.append({"BoxId": b.id, "Points": EXPLORE_SINGLE})
     for o in explore.all_obstacles():
-        entries.append({"BoxId": o.id, "Points": EXPLORE_FOUR if o.kind == explore.O_HOUSE else SINGLE})
+        entries.append({"BoxId": o.id, "Points": EXPLORE_FOUR if o.kind == explore.O_HOUSE else EXPLORE_SINGLE})
     text = json.dumps({"BoxColliders": entries}, separators=(",", ":"))
     text = text.replace('},{"BoxId"', '},\n{"BoxId"').replace('"BoxColliders":[', '"BoxColliders":[\n')
     write("Level/LevelCollider.asset.json", text + "\n")

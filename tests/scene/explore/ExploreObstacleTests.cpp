@@ -30,6 +30,7 @@ using Mossvale::ObsEntity;
 
 constexpr const char* CutButton = "GameManagers/WCanvas/WMinePanel/CutBtn";
 constexpr const char* SpeedButton = "GameManagers/WCanvas/WTimePanel/SpeedBtn";
+constexpr const char* Bubble = "GameManagers/WCanvas/InfoPanel/BgTrans";
 
 class ExploreObstacles : public ExploreBoxFixture {
 protected:
@@ -162,14 +163,18 @@ TEST_F(ExploreObstacles, ADepositWithoutRoomKeepsItsBubbleAndLaterPlacesTheSameB
     ASSERT_NE(deposit, nullptr);
     ASSERT_NE(deposit->Info(), nullptr) << "a done deposit shows its bubble";
     const std::vector<int> drops = deposit->Drops();
-    ASSERT_TRUE(Script("tap ui GameManagers/WCanvas/InfoPanel/BgTrans\nwait 0.2"));
+    // The deposit itself and its bubble both ask for the boxes; the gold in
+    // front of it keeps its own outline.
+    ASSERT_TRUE(Script("tap " + At(Spot) + "\nwait 0.2"));
     EXPECT_EQ(CountOf(106001), 0) << "no room";
+    EXPECT_EQ(CountOf(103004), static_cast<int>(boxes.size())) << "no gold was touched";
     EXPECT_EQ(std::count(ui.tips.begin(), ui.tips.end(), "NoSpace"), 1);
     EXPECT_NE(deposit->Info(), nullptr);
+    ASSERT_TRUE(Script("tap ui " + std::string(Bubble) + "\nwait 0.2"));
+    EXPECT_EQ(std::count(ui.tips.begin(), ui.tips.end(), "NoSpace"), 2);
+    EXPECT_NE(deposit->Info(), nullptr);
     for (int n = 0; n < 4; ++n) Explore().RemoveLevelBox(Explore().GetOneBoxEntity(103004));
-    ASSERT_TRUE(Script("wait 0.1"));
-    deposit->Info()->Click();
-    ASSERT_TRUE(Script("wait 0.6"));
+    ASSERT_TRUE(Script("wait 0.1\ntap " + At(Spot) + "\nwait 0.6"));
     EXPECT_EQ(ObsAt(Spot), nullptr);
     for (int id : {106001, 103001}) {
         EXPECT_EQ(CountOf(id), std::count(drops.begin(), drops.end(), id)) << id;
