@@ -263,8 +263,12 @@ TEST_F(ExploreObstacles, TheCoolDownPanelCountsDownAndEndsOnce) {
     ASSERT_NE(panel, nullptr);
     Run(3, 1);
     EXPECT_EQ(panel->TimeShown(), "03:59:57");
-    Run(14398, 1);  // 14,401 s in all: the count drops below 0
-    Frames(3);      // the mine panel's template, asked for the first time, loads
+    Run(14397, 1);
+    EXPECT_EQ(panel->TimeShown(), "00:00:00");
+    EXPECT_EQ(Wui().CurExploreBase(), panel);
+    Run(1, 1);  // 14,401 s in all: the count drops below 0 and the mine panel is asked for
+    EXPECT_EQ(Wui().CurExploreBase(), nullptr) << "the cool-down panel closed";
+    Run(1, 1);  // a template asked for the first time arrives with the next frame, however long
     auto* mine = dynamic_cast<Mossvale::WMinePanel*>(Wui().CurExploreBase());
     ASSERT_NE(mine, nullptr) << "the end opened the mine panel";
     Run(5, 1);
