@@ -282,9 +282,17 @@ def layout_asset(layout):
     write("Level/Tile.asset.json", text + "\n")
 
 
-SINGLE = [[-0.85, 0.0], [0.0, -0.5], [0.85, 0.0], [0.85, 0.8], [0.0, 1.25], [-0.85, 0.8]]
-TALL = [[-0.9, 0.0], [0.0, -0.5], [0.9, 0.0], [0.9, 1.2], [0.0, 1.7], [-0.9, 1.2]]
-FOUR = [[-0.95, 0.0], [0.95, -1.1], [2.85, 0.0], [2.85, 1.6], [0.95, 2.7], [-0.95, 1.6]]
+# Island pictures are drawn centred on their cell's point, 1.6 units square
+# (animals 1.7): a piece stands on its shadow about 0.6 under the point and
+# its tallest pictures reach about 0.75 over it. Each outline is the hexagon
+# over that picture, so a finger on a picture touches its piece and not the
+# one in front of or behind it.
+SINGLE = [[-0.8, -0.3], [0.0, -0.6], [0.8, -0.3], [0.8, 0.45], [0.0, 0.75], [-0.8, 0.45]]
+TALL = [[-0.85, -0.35], [0.0, -0.7], [0.85, -0.35], [0.85, 0.5], [0.0, 0.85], [-0.85, 0.5]]
+# A palace or island explore box holds its cell, the cells above and below
+# on its right and the next cell of its row, its picture on its own cell:
+# the outline is that diamond, raised on the left over the picture.
+FOUR = [[-0.95, -0.6], [0.95, -1.1], [2.85, 0.0], [0.95, 1.1], [-0.95, 0.75]]
 # An explore house covers its cell, the cells above and below on its right
 # and the next cell of its row: a diamond from x -0.95 to 2.85.
 # Explore pictures are drawn centred on their cell's point, about 1.2 units
