@@ -354,6 +354,19 @@ def dandelion(title, season=None):
     return doc
 
 
+def shovel(title):
+    """The island's shovel, blade down to the lower left, where it digs."""
+    doc = Svg(120, 120, title, view=(100, 100))
+    doc.ellipse(30, 90, 22, 5, P["shadow"], opacity=0.2)
+    doc.polygon([(52, 50), (84, 12), (90, 18), (58, 56)], P["wood"], outlined(P["wood"]), LINE * 0.8)
+    doc.line(70, 30, 78, 22, lighter(P["wood"], 0.35), 2.0)
+    doc.rect(80, 4, 16, 8, P["wood_light"], outlined(P["wood"]), LINE * 0.7, r=4, transform="rotate(-45 88 8)")
+    doc.polygon([(46, 44), (64, 62), (40, 86), (18, 90), (22, 68)], P["silver"], outlined(P["iron"]), LINE)
+    doc.polygon([(30, 66), (44, 56), (48, 60), (34, 74)], P["white"], opacity=0.55)
+    doc.polygon([(48, 46), (62, 60), (58, 64), (44, 50)], P["iron"], outlined(P["iron"]), LINE * 0.6)
+    return doc
+
+
 def portal(title, colour, glyph):
     doc = Svg(150, 150, title, view=(100, 100))
     doc.ellipse(50, 86, 38, 8, P["shadow"], opacity=0.22)
@@ -460,6 +473,7 @@ def interface_drawings():
     out["Dandelion_Saint"] = dandelion("Dandelion (Valentine)", "saint")
     out["Dandelion_Christmas"] = dandelion("Dandelion (Christmas)", "christmas")
     out["Dandelion_Advert"] = dandelion("Dandelion (advert)", "advert")
+    out["Shovel"] = shovel("Shovel")
     arrow = Svg(80, 100, "Arrow", view=(80, 100))
     arrow.polygon([(26, 6), (54, 6), (54, 52), (74, 52), (40, 94), (6, 52), (26, 52)], "#f2543c",
                   outlined("#f2543c"), LINE * 1.2)

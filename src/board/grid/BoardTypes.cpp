@@ -1,6 +1,7 @@
 #include "board/grid/BoardTypes.h"
 
 #include "board/bundles/ShopBoxForm.h"
+#include "board/grid/ShovelForm.h"
 #include "board/grid/TouchController.h"
 #include "board/palace/LandForm.h"
 #include "board/palace/PalaceReward.h"
@@ -11,6 +12,7 @@
 #include "board/pieces/AnimalForm.h"
 #include "board/pieces/MoveUpDown.h"
 #include "board/pieces/TestSprite.h"
+#include "board/pieces/TrailBall.h"
 #include "board/pieces/zhuan.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -29,6 +31,8 @@ void BoardTypes::Register(Engine::TypeRegistry& types) {
     types.Register<PalaceStarPanel>("PalaceStarPanel");
     types.Register<PalaceReward>("PalaceReward");
     types.Register<ShopBoxForm>("ShopBoxForm");
+    types.Register<ShovelForm>("ShovelForm");
+    types.Register<TrailBall>("TrailBall");
 }
 
 }  // namespace Mossvale

@@ -18,6 +18,7 @@
 #include "board/pieces/PieceRules.h"
 #include "board/pieces/PlantBoxEntity.h"
 #include "board/pieces/ResBoxEntity.h"
+#include "board/pieces/RewardBoxEntity.h"
 #include "board/pieces/TreasureBoxEntity.h"
 #include "board/pieces/TreeBoxEntity.h"
 #include "board/witch/WitchData.h"
@@ -53,7 +54,7 @@ const LevelAttr waterCell;
 // logic yet are shown with the base piece. A reward bubble is an offer, not
 // the piece it shows, so it never gets that piece's logic.
 BoxEntity* AddKindEntity(Engine::GameObject& root, BoxType type, bool offer) {
-    if (offer) return root.AddComponent<BoxEntity>();
+    if (offer) return root.AddComponent<RewardBoxEntity>();
     switch (type) {
         case BoxType::Animal: return root.AddComponent<AnimalBoxEntity>();
         case BoxType::Attack: return root.AddComponent<AttackBoxEntity>();
@@ -408,6 +409,8 @@ void MapManager::SetBoxEntity(int row, int col, BoxEntity* boxEntity) {
 
 void MapManager::RemoveBox(BoxEntity* boxEntity) {
     if (!boxEntity || boxEntity->Id() == 0) return;
+    // Work under way goes with its piece and gives its worker slot back.
+    boxEntity->EndWork();
     BoxData* data = boxEntity->Data();
     std::erase_if(boxDatas, [data](const auto& d) { return d.get() == data; });
     if (data) {
@@ -432,8 +435,12 @@ void MapManager::UnlockTile(int row, int col) {
     }
 }
 
+// Only the bubble itself: one that went already leaves any piece moved onto
+// its tile since in place.
 void MapManager::RemoveRewardBox(int row, int col) {
-    if (BoxEntity* piece = TileByRC(row, col)->Box) RemoveBox(piece);
+    if (!Contains(row, col)) return;
+    BoxEntity* piece = TileByRC(row, col)->Box;
+    if (piece && piece->Data() && piece->Data()->Temporary) RemoveBox(piece);
 }
 
 template <class Match>

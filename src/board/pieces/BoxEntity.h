@@ -139,6 +139,14 @@ public:
     virtual void StopCount();
     // Ends the work now, with its done action.
     virtual void DirctDone();
+    // The piece leaves the board: its countdown stops, and work under way
+    // gives its worker slot back.
+    void EndWork();
+    // Whether the running countdown holds a worker slot: timed work with its
+    // countdown panel and a resource's cut do.
+    virtual bool HoldsWorker() const {
+        return countDown && (boxStatus == BoxStatus::CountDown || boxStatus == BoxStatus::CutAnim);
+    }
     // A tap on running work: the speed-up form while more than 30 s are left, else done now.
     void CountDownClick();
     // An icon bubble over the piece (1.5 above it unless `pos` says otherwise);

@@ -62,6 +62,14 @@ void BoxEntity::StopCount() {
     HideCountPanel();
 }
 
+void BoxEntity::EndWork() {
+    if (!countDown) return;
+    const bool worker = HoldsWorker();
+    if (board && board->Counts()) board->Counts()->RemoveCount(countDown);
+    countDown = nullptr;
+    if (worker) FreeWork();
+}
+
 void BoxEntity::DirctDone() {
     if (countDown && board && board->Counts()) board->Counts()->DoneCount(countDown);
 }

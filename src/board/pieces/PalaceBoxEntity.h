@@ -63,6 +63,8 @@ public:
     void ShowWui() override;
     void HideWui() override;
     void Click() override;
+    // Production takes no worker slot.
+    bool HoldsWorker() const override { return false; }
     // A palace shows no gather effect.
     void LongPressStart() override {}
     void GetReward(std::vector<int>& rewards) override;

@@ -7,6 +7,7 @@
 #include "board/pieces/EffectData.h"
 #include "board/pieces/EffectEntity.h"
 #include "board/pieces/RewardSystem.h"
+#include "services/IEventSDKController.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Presentation.h"
@@ -87,7 +88,10 @@ void TreasureBoxEntity::Click() {
         map.Tasks().AddTaskNum(static_cast<int>(DayTaskType::OpenChest), 1);
         map.Tasks().MainTaskDone(static_cast<int>(MainTaskType::OpenBox), TaskId, 1);
         map.Badges().BadgeDone(static_cast<int>(BadgeType::OpenBox), 1);
-        if (level == BubbleLevel) map.ShowRewardBox(BubbleId, row, col);
+        if (level == BubbleLevel) {
+            map.ShowRewardBox(BubbleId, row, col);
+            map.Analytics().AdsBubble(1);
+        }
     });
 }
 

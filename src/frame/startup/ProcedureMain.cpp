@@ -1,5 +1,6 @@
 #include "frame/startup/ProcedureMain.h"
 
+#include "board/grid/DropManager.h"
 #include "board/grid/InputManager.h"
 #include "board/panels/WuiManager.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
     if (preload) {
         if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
         if (input) input->SetCanTouch(true);
+        if (DropManager* drops = Mossvale::DropManager) drops->GameStart();
         if (Mossvale::GameManager) Mossvale::GameManager->GameStart();
         if (Mossvale::TaskManager) Mossvale::TaskManager->GameStart();
         auto* setting = TovFramework::Game::Setting;
@@ -45,6 +47,7 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
     // Back from a side mode: the world panels draw through the island's camera again.
     if (Mossvale::WuiManager) Mossvale::WuiManager->SetCamera();
     if (input) input->ResetCameraPos();
+    if (DropManager* drops = Mossvale::DropManager) drops->ResumeDrop();
     // The bundle a side mode handed over shows once the island is back.
     if (ShopManager* shop = Mossvale::ShopManager) shop->BackToMain();
     if (input) input->SetCanTouch(true);
@@ -86,6 +89,7 @@ void ProcedureMain::OnLeave(TovFramework::ProcedureManager&, bool) {
     }
     // Task forms wait until the island is shown again.
     if (Mossvale::TaskManager) Mossvale::TaskManager->GamePause();
+    if (DropManager* drops = Mossvale::DropManager) drops->PauseDrop();
     // The side modes bring their own screen; the scene change opens this one again on the way home.
     auto* ui = TovFramework::Game::UI;
     if (UGuiForm* screen = ui ? UIExtension::GetUIForm(*ui, UIFormId::MainForm) : nullptr) screen->Close();

@@ -1,7 +1,7 @@
 // The main island's phase. Preload hands over to it once the island, the
 // main screen and the tutorial's start are ready; the scene change hands
-// back to it from the side modes. It turns board touch on while it runs and
-// turns requests for a side mode into a scene change.
+// back to it from the side modes. It turns board touch and the pickups on
+// while it runs and turns requests for a side mode into a scene change.
 #pragma once
 #include <cstdint>
 #include <string>
