@@ -103,9 +103,15 @@ TEST_F(BoardShowTest, RemovingKeysOfOneIslandAndAllMagicBalls) {
     Frames(1);
     EXPECT_EQ(entities->GetAllLoadedEntities().size(), 2u);
 
-    board.RemoveRewardBox(10, 10);
+    board.RemoveRewardBox(10, 10);  // a resource, not a bubble: it stays
     board.RemoveRewardBox(11, 11);  // nothing there
-    EXPECT_EQ(board.BoxDatas().size(), 1u);
+    EXPECT_EQ(board.BoxDatas().size(), 2u);
+    board.ShowRewardBox(1401, 11, 11);
+    Frames(1);
+    ASSERT_EQ(board.BoxDatas().size(), 3u);
+    board.RemoveRewardBox(11, 11);
+    EXPECT_EQ(board.BoxDatas().size(), 2u);
+    EXPECT_NE(PieceAt(10, 10), nullptr);
 }
 
 TEST_F(BoardShowTest, RewardsFlyOutOfTheGivingPiece) {
