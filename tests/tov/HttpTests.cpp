@@ -9,15 +9,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Files.h"
+#include "LocalHttps.h"
 #include "engine/platform/HttpClient.h"
 #include "tov/core/EventPool.h"
 #include "tov/core/WebRequestEvents.h"
@@ -25,64 +23,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
-// Two authorities; certificates for localhost (trusted and not) and for another host.
-class TestAuthority {
-public:
-    explicit TestAuthority(fs::path folder) : dir(std::move(folder)) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ok = MakeAuthority("trusted") && MakeAuthority("stranger") &&
-             MakeServer("localhost", "trusted", "DNS:localhost,IP:127.0.0.1") &&
-             MakeServer("other", "trusted", "DNS:other.example") &&
-             MakeServer("unknown", "stranger", "DNS:localhost,IP:127.0.0.1") && ReadPin();
-    }
-    ~TestAuthority() { fs::remove_all(dir); }
-
-    std::string File(const std::string& name) const { return (dir / name).string(); }
-
-    fs::path dir;
-    bool ok = false;
-    std::string localhostPin;
-
-private:
-    std::string Key(const std::string& name) const {
-        return "openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:prime256v1 -out " + File(name + ".key");
-    }
-    bool MakeAuthority(const std::string& name) {
-        return Shell(Key(name)) &&
-               Shell("openssl req -x509 -new -key " + File(name + ".key") + " -out " + File(name + ".pem") +
-                     " -days 2 -subj '/CN=Mossvale Test " + name + "' -addext basicConstraints=critical,CA:TRUE" +
-                     " -addext keyUsage=critical,keyCertSign,cRLSign");
-    }
-    bool MakeServer(const std::string& name, const std::string& authority, const std::string& names) {
-        Engine::Files::WriteAll(dir / (name + ".ext"), "subjectAltName=" + names + "\n");
-        return Shell(Key(name)) &&
-               Shell("openssl req -new -key " + File(name + ".key") + " -out " + File(name + ".csr") + " -subj '/CN=" +
-                     name + "'") &&
-               Shell("openssl x509 -req -in " + File(name + ".csr") + " -CA " + File(authority + ".pem") + " -CAkey " +
-                     File(authority + ".key") + " -CAcreateserial -days 2 -out " + File(name + ".pem") + " -extfile " +
-                     File(name + ".ext"));
-    }
-    bool ReadPin() {
-        const std::string command = "openssl x509 -in " + File("localhost.pem") +
-                                    " -pubkey -noout | openssl pkey -pubin -outform der" +
-                                    " | openssl dgst -sha256 -binary | openssl base64 -A > " + File("pin.txt");
-        if (std::system(command.c_str()) != 0) return false;
-        auto text = Engine::Files::ReadAll(dir / "pin.txt");
-        if (!text || text->empty()) return false;
-        localhostPin = "sha256//" + *text;
-        return true;
-    }
-};
-
 class TestServer {
 public:
     TestServer(const TestAuthority& ca, const std::string& name)
-        : server(ca.File(name + ".pem").c_str(), ca.File(name + ".key").c_str()) {
+        : server(ca.Certificate(name).c_str(), ca.CertificateKey(name).c_str()) {
         server.Get("/hello", [](const httplib::Request&, httplib::Response& response) {
             response.set_header("X-Mossvale-Test", "yes");
             response.set_content("hi", "text/plain");
@@ -90,6 +34,10 @@ public:
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.status = 201;
             response.set_content(request.body, request.get_header_value("Content-Type").c_str());
+        });
+        server.Post("/type", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.has_header("Content-Type") ? request.get_header_value("Content-Type") : "none",
+                                 "text/plain");
         });
         server.Put("/save", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content("stored " + std::to_string(request.body.size()), "text/plain");
@@ -130,12 +78,8 @@ public:
 
 class HttpTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!Shell("openssl version")) return;
-        // One folder per process: ctest may run these tests side by side.
-        authority = std::make_unique<TestAuthority>(fs::temp_directory_path() /
-                                                    ("mossvale-tov-http-" + std::to_string(::getpid())));
-    }
+    // One folder per process: ctest may run these tests side by side.
+    static void SetUpTestSuite() { authority = std::make_unique<TestAuthority>("mossvale-tov-http"); }
     static void TearDownTestSuite() { authority.reset(); }
     void SetUp() override {
         if (!authority || !authority->ok) GTEST_SKIP() << "openssl is needed to make the test certificates";
@@ -264,4 +208,23 @@ TEST_F(HttpTest, WebRequestsPassTheCertificateHookAndReportEvents) {
     std::sort(log.begin(), log.end());
     EXPECT_EQ(log, (std::vector<std::string>{std::to_string(get) + " hi get", std::to_string(put) + " stored 5 put",
                                              std::to_string(missing) + " failed 404"}));
+}
+
+// A body goes out as form data unless the request names its content type; an
+// empty value sends none at all.
+TEST_F(HttpTest, AnEmptyHeaderValueSendsNoSuchHeader) {
+    TestServer server(*authority, "localhost");
+    Engine::HttpClient client;
+    std::map<std::string, std::string> types;
+    for (const char* value : {"default", "", "text/plain"}) {
+        auto post = Request(server.Url("/type"));
+        post.method = "POST";
+        post.body = "raw bytes";
+        if (std::string(value) != "default") post.headers.emplace_back("Content-Type", value);
+        client.Send(post, [&types, value](const Engine::HttpResponse& r) { types[value] = r.body; });
+    }
+    Drain([&] { client.Pump(); }, [&] { return client.PendingCount() > 0; });
+    EXPECT_EQ(types["default"], "application/x-www-form-urlencoded");
+    EXPECT_EQ(types[""], "none");
+    EXPECT_EQ(types["text/plain"], "text/plain");
 }

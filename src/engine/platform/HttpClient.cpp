@@ -135,7 +135,9 @@ void HttpClient::Begin(void* multi, Job job, Running& running) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     }
     for (const auto& [name, value] : request.headers) {
-        transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+        // "Name:" with nothing after the colon sends no such header, not even curl's own.
+        const std::string line = value.empty() ? name + ":" : name + ": " + value;
+        transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
     }
     // Without this curl waits for a "100 Continue" before sending larger bodies.
     transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");

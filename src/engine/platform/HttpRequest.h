@@ -15,6 +15,9 @@ namespace Engine {
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
+    // Sent in this order. A header with an empty value is not sent, and
+    // keeps the client from adding its own by that name (a body is otherwise
+    // sent with a form content type).
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     double timeoutSeconds = 30;
