@@ -65,6 +65,15 @@ void World::UnloadScene(int sceneId) {
     }
 }
 
+void World::DestroyRootsExcept(const std::vector<const GameObject*>& keep) {
+    std::vector<GameObject*> doomed;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if (std::find(keep.begin(), keep.end(), it->get()) == keep.end()) doomed.push_back(it->get());
+    }
+    for (GameObject* root : doomed) Destroy(root);
+    ProcessDestruction();
+}
+
 GameObject* World::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);

@@ -35,6 +35,9 @@ public:
     void Destroy(Component* component);
     // Destroys every root of a scene at the end of the frame.
     void UnloadScene(int sceneId);
+    // Destroys every other root now, the last made first, with what was
+    // already waiting to be destroyed. Not inside a frame's updates.
+    void DestroyRootsExcept(const std::vector<const GameObject*>& keep);
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
     // "Root/Child/Grandchild"; the first name is a root's.

@@ -1,11 +1,19 @@
 #include "engine/platform/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "engine/core/Log.h"
 
 namespace Engine {
+namespace {
+
+// A copy, so a listener may add or remove listeners.
+template <class List>
+List Listeners(const List& list) { return list; }
+
+}  // namespace
 
 Application::Application(std::unique_ptr<Backend> backend_, ApplicationOptions options_,
                          std::unique_ptr<WallClock> clock_)
@@ -29,8 +37,18 @@ Application::~Application() {
     Log::CloseFile();
 }
 
-void Application::AddPauseListener(std::function<void(bool)> listener) { pauseListeners.push_back(std::move(listener)); }
-void Application::AddFocusListener(std::function<void(bool)> listener) { focusListeners.push_back(std::move(listener)); }
+int Application::AddPauseListener(std::function<void(bool)> listener) {
+    pauseListeners.emplace_back(++nextListenerId, std::move(listener));
+    return nextListenerId;
+}
+int Application::AddFocusListener(std::function<void(bool)> listener) {
+    focusListeners.emplace_back(++nextListenerId, std::move(listener));
+    return nextListenerId;
+}
+void Application::RemoveListener(int id) {
+    std::erase_if(pauseListeners, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(focusListeners, [id](const auto& entry) { return entry.first == id; });
+}
 void Application::AddDrawPass(std::function<void(DrawList&)> pass) { frame.AddPass(std::move(pass)); }
 void Application::AddFrameListener(std::function<void()> listener) { frameListeners.push_back(std::move(listener)); }
 
@@ -48,17 +66,17 @@ void Application::Dispatch(const std::vector<InputEvent>& frameEvents) {
         if (std::holds_alternative<QuitEvent>(event)) {
             // Closing the window is a last pause: the game saves on it.
             if (!paused) {
-                for (auto& l : pauseListeners) l(true);
+                for (auto& [id, l] : Listeners(pauseListeners)) l(true);
                 paused = true;
                 prefs.Save();
             }
             quitRequested = true;
         } else if (auto* focus = std::get_if<FocusEvent>(&event)) {
-            for (auto& l : focusListeners) l(focus->focused);
+            for (auto& [id, l] : Listeners(focusListeners)) l(focus->focused);
         } else if (auto* pause = std::get_if<PauseEvent>(&event)) {
             if (pause->paused != paused) {
                 paused = pause->paused;
-                for (auto& l : pauseListeners) l(paused);
+                for (auto& [id, l] : Listeners(pauseListeners)) l(paused);
                 // What the game left in the preferences reaches the disk when the player leaves.
                 if (paused) prefs.Save();
             }
@@ -77,6 +95,22 @@ void Application::RunFrame(double realSeconds, double maxDeltaSeconds) {
     for (auto& listener : frameListeners) listener();
     frame.Invalidate();
     backend->Present(frame);
+    if (restartRequested) Restart();
+}
+
+void Application::Restart() {
+    restartRequested = false;
+    ++restarts;
+    std::erase_if(keptRoots, [this](const GameObject* kept) {
+        const auto& roots = world->Roots();
+        return std::none_of(roots.begin(), roots.end(), [kept](const auto& root) { return root.get() == kept; });
+    });
+    world->DestroyRootsExcept(keptRoots);
+    for (auto& listener : restartListeners) listener();
+    if (!startRoutine || !startRoutine(*this)) {
+        Log::Error("the game could not start again after a restart; the run ends");
+        quitRequested = true;
+    }
 }
 
 void Application::RunFor(double seconds) {

@@ -48,9 +48,11 @@ public:
 
     // Called with true when the player leaves the game (window hidden, focus
     // lost, closed) and false when they come back. Leaving, and the end of
-    // the run, save the player preferences after the listeners.
-    void AddPauseListener(std::function<void(bool paused)> listener);
-    void AddFocusListener(std::function<void(bool focused)> listener);
+    // the run, save the player preferences after the listeners. The id
+    // removes the listener again.
+    int AddPauseListener(std::function<void(bool paused)> listener);
+    int AddFocusListener(std::function<void(bool focused)> listener);
+    void RemoveListener(int id);
     // Fills the frame's draw list, in the order added. The passes run only
     // when the backend asks for the list (see FrameSource).
     void AddDrawPass(std::function<void(DrawList&)> pass);
@@ -65,6 +67,17 @@ public:
     void RunFor(double seconds);
     // The window loop: real frame times until quit.
     void Run();
+
+    // Restarting the game: at the end of the frame that asked, every root
+    // object goes (last made first) except those kept, the restart listeners
+    // run, and the start routine builds the first scene again. A start
+    // routine that fails ends the run.
+    void SetStartRoutine(std::function<bool(Application&)> start) { startRoutine = std::move(start); }
+    void KeepOnRestart(const GameObject& root) { keptRoots.push_back(&root); }
+    void AddRestartListener(std::function<void()> listener) { restartListeners.push_back(std::move(listener)); }
+    void RequestRestart() { restartRequested = true; }
+    bool RestartRequested() const { return restartRequested; }
+    int Restarts() const { return restarts; }
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -86,6 +99,7 @@ private:
     };
 
     void Dispatch(const std::vector<InputEvent>& events);
+    void Restart();
 
     std::unique_ptr<Backend> backend;
     ApplicationOptions options;
@@ -96,9 +110,15 @@ private:
     TypeRegistry types;
     PlayerPrefs prefs;
     std::unique_ptr<World> world;
-    std::vector<std::function<void(bool)>> pauseListeners;
-    std::vector<std::function<void(bool)>> focusListeners;
+    std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners;
+    std::vector<std::pair<int, std::function<void(bool)>>> focusListeners;
+    int nextListenerId = 0;
     std::vector<std::function<void()>> frameListeners;
+    std::function<bool(Application&)> startRoutine;
+    std::vector<const GameObject*> keptRoots;
+    std::vector<std::function<void()>> restartListeners;
+    bool restartRequested = false;
+    int restarts = 0;
     std::vector<InputEvent> events;
     DrawnFrame frame;
     bool quitRequested = false;

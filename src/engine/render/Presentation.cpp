@@ -65,8 +65,11 @@ Presentation& Presentation::Install(Application& app) {
     auto* hub = root->AddComponent<Presentation>();
     hub->app = &app;
     hub->art = ArtLibrary(app.Assets().DataRoot() / "Art");
-    root->AddComponent<TweenManager>();
+    auto* tweens = root->AddComponent<TweenManager>();
     app.AddDrawPass([hub](DrawList& out) { hub->BuildFrame(out); });
+    // The hub outlives a restart of the game; the old run's tweens do not.
+    app.KeepOnRestart(*root);
+    app.AddRestartListener([tweens] { tweens->KillAll(); });
     return *hub;
 }
 

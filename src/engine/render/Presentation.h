@@ -34,7 +34,8 @@ public:
     static constexpr const char* RootName = "[Presentation]";
 
     // Registers the component types, creates the hub and adds its draw pass.
-    // Call once, before any scene object exists.
+    // Call once, before any scene object exists. The hub stays when the game
+    // restarts; every tween is killed then.
     static Presentation& Install(Application& app);
     static Presentation* Of(const World& world);
     // The type names templates use: "Camera", "SpriteRenderer", "Canvas", ...

@@ -31,7 +31,9 @@ namespace TovFramework {
 Game::Game(Engine::Application& app_, const ComponentRegistry& registry_) : app(app_), registry(registry_) {}
 
 Game::~Game() {
-    // The services and the managers that added handlers die with the scene.
+    // The services and the managers that added handlers die with the scene;
+    // a restarted game adds its own listeners.
+    for (int id : listeners) app.RemoveListener(id);
     ClearAll();
 }
 
@@ -41,10 +43,9 @@ void Game::Start() {
     s_Clock = &app.GetTime();
     InitCompnents();
     InitCustomComponents();
-    // The application keeps its listeners for the whole run, so they reach
-    // the static state rather than this object.
-    app.AddFocusListener([](bool focused) { OnApplicationFocus(focused); });
-    app.AddPauseListener([](bool paused) { OnApplicationPause(paused); });
+    // The listeners reach the static state rather than this object.
+    listeners.push_back(app.AddFocusListener([](bool focused) { OnApplicationFocus(focused); }));
+    listeners.push_back(app.AddPauseListener([](bool paused) { OnApplicationPause(paused); }));
 }
 
 void Game::InitCompnents() {

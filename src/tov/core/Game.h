@@ -106,6 +106,7 @@ private:
 
     Engine::Application& app;
     const ComponentRegistry& registry;
+    std::vector<int> listeners;  // the application's focus and pause listeners
 
     static inline bool m_GamePause = false;
     static inline float m_Time = 0;
