@@ -119,7 +119,8 @@ std::unique_ptr<TovFramework::UIManager> MakeUI(Engine::Application& app, Compon
 void RegisterServices(Engine::Application& app, const Registry& registry) {
     using namespace TovFramework;
     auto& types = app.Types();
-    Plain<BaseComponent>(types, "BaseComponent", registry);
+    Service<BaseComponent>(types, "BaseComponent", registry,
+                           [&app](ComponentRegistry&) { return std::make_unique<BaseComponent>(&app); });
     Service<ResourceManager>(types, "ResourceManager", registry, [&app](ComponentRegistry&) {
         return std::make_unique<ResourceManager>(app.Assets(), app.GetTime());
     });
@@ -214,7 +215,8 @@ void RegisterManagers(Engine::Application& app, const Registry& registry) {
     Plain<BadgeManager>(types, "BadgeManager", registry);
     Plain<LuckyManager>(types, "LuckyManager", registry);
     Plain<ActivityManager>(types, "ActivityManager", registry);
-    Plain<NetworkManager>(types, "NetworkManager", registry);
+    Service<NetworkManager>(types, "NetworkManager", registry,
+                            [&app](ComponentRegistry&) { return std::make_unique<NetworkManager>(app); });
     Plain<SugerManager>(types, "SugerManager", registry);
     Plain<ExploreManager>(types, "ExploreManager", registry);
 }

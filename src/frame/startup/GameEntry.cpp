@@ -28,6 +28,8 @@
 namespace Mossvale {
 
 bool GameEntry::Start(Engine::Application& app) {
+    // A restart of the framework builds the first scene again through here.
+    app.SetStartRoutine(&GameEntry::Start);
     auto registry = std::make_shared<TovFramework::ComponentRegistry>();
     FirstSceneTypes::Register(app, registry);
     FrameKitTypes::Register(app.Types());

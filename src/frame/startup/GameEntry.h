@@ -15,7 +15,8 @@ public:
     static constexpr const char* FirstScene = "Launcher";
     static constexpr int StartupFailedExitCode = 3;
 
-    // False when the first scene could not be built (logged).
+    // False when the first scene could not be built (logged). It is also the
+    // application's start routine, which a restart of the game runs again.
     static bool Start(Engine::Application& app);
     static void AddScriptProbes(Engine::Application& app, Engine::ScriptRunner& runner);
     // Non-zero once a shipped load has stopped start-up.

@@ -9,7 +9,16 @@ bool SettingComponent::Load() {
 }
 
 bool SettingComponent::Save() {
-    return helper && helper->Save();
+    return Writable() && helper && helper->Save();
+}
+
+void SettingComponent::Freeze() { frozen = true; }
+
+bool SettingComponent::Writable() {
+    if (!frozen) return true;
+    if (!frozenLogged) Engine::Log::Info("settings left as loaded: the game is restarting from the file");
+    frozenLogged = true;
+    return false;
 }
 
 void SettingComponent::Start() {
@@ -26,7 +35,11 @@ void SettingComponent::GetAllSettingNames(std::vector<std::string>& results) con
 }
 
 void SettingComponent::RemoveAllSettings() {
-    if (helper) helper->RemoveAllSettings();
+    if (helper && Writable()) helper->RemoveAllSettings();
+}
+
+bool SettingComponent::RemoveSetting(const std::string& name) {
+    return helper && Writable() && helper->RemoveSetting(name);
 }
 
 bool SettingComponent::GetBool(const std::string& name, bool defaultValue) const {
@@ -47,19 +60,19 @@ std::string SettingComponent::GetString(const std::string& name, const std::stri
 }
 
 void SettingComponent::SetBool(const std::string& name, bool value) {
-    if (helper) helper->SetBool(name, value);
+    if (helper && Writable()) helper->SetBool(name, value);
 }
 
 void SettingComponent::SetInt(const std::string& name, int value) {
-    if (helper) helper->SetInt(name, value);
+    if (helper && Writable()) helper->SetInt(name, value);
 }
 
 void SettingComponent::SetFloat(const std::string& name, float value) {
-    if (helper) helper->SetFloat(name, value);
+    if (helper && Writable()) helper->SetFloat(name, value);
 }
 
 void SettingComponent::SetString(const std::string& name, const std::string& value) {
-    if (helper) helper->SetString(name, value);
+    if (helper && Writable()) helper->SetString(name, value);
 }
 
 void SettingComponent::LogBadObject(const std::string& name, const std::string& error) {

@@ -24,11 +24,16 @@ public:
     int Count() const { return helper ? helper->Count() : -1; }
     bool Load();
     bool Save();
+    // The run is ending and the next one loads the file as it is now: from
+    // here on the store still answers reads and Load, but refuses every
+    // change and save (logged once).
+    void Freeze();
+    bool Frozen() const { return frozen; }
 
     std::vector<std::string> GetAllSettingNames() const;
     void GetAllSettingNames(std::vector<std::string>& results) const;
     bool HasSetting(const std::string& name) const { return helper && helper->HasSetting(name); }
-    bool RemoveSetting(const std::string& name) { return helper && helper->RemoveSetting(name); }
+    bool RemoveSetting(const std::string& name);
     void RemoveAllSettings();
 
     bool GetBool(const std::string& name, bool defaultValue = false) const;
@@ -69,8 +74,11 @@ protected:
 
 private:
     static void LogBadObject(const std::string& name, const std::string& error);
+    bool Writable();
 
     std::unique_ptr<ISettingHelper> helper;
+    bool frozen = false;
+    bool frozenLogged = false;
 };
 
 }  // namespace TovFramework
