@@ -1,4 +1,4 @@
-// Runs the fuzz targets (save decoders, binary tables) side by side for a
+// Runs the fuzz targets (save decoders, binary tables, save-server answers) side by side for a
 // while when a clang with libFuzzer is at hand; skipped otherwise.
 // MOSSVALE_FUZZ_SECONDS changes the run's length.
 #include <gtest/gtest.h>
@@ -61,6 +61,18 @@ void WriteSeeds(const fs::path& seeds) {
     std::ofstream(seeds / "explore.json", std::ios::binary) << TovFramework::ToJsonText(*all.Explore);
 }
 
+// Server answers: a status byte, header lines, an empty line, the body.
+void WriteServerSeeds(const fs::path& seeds) {
+    fs::create_directories(seeds);
+    auto all = FullSave(30);
+    const std::string save =
+        Mossvale::SettingFileCodec().Encode({{"UserInfo.User", TovFramework::ToJsonText(*all.User)}});
+    std::ofstream(seeds / "login.txt", std::ios::binary)
+        << std::string(1, '\x32') << "errorno: 0\nu-id: 7\nu-token: abc\nu-exp: 120000005\n\n" << save;
+    std::ofstream(seeds / "refused.txt", std::ios::binary) << std::string(1, '\x32') << "errorno: 5\n\n";
+    std::ofstream(seeds / "save.dat", std::ios::binary) << save;
+}
+
 TEST(FuzzTest, TheSaveDecodersSurviveFuzzing) {
     std::string clang = FindClang();
     if (clang.empty()) GTEST_SKIP() << "no clang++ on PATH: fuzzing needs libFuzzer";
@@ -73,19 +85,20 @@ TEST(FuzzTest, TheSaveDecodersSurviveFuzzing) {
     if (Shell("cmake -S '" + source.string() + "' -B '" + build.string() + "' -DCMAKE_CXX_COMPILER='" + clang +
             "' -DCMAKE_BUILD_TYPE=RelWithDebInfo > '" + log.string() + "' 2>&1") != 0)
         GTEST_SKIP() << "the fuzz targets do not configure with " << clang << " (no libFuzzer?):\n" << Tail(log);
-    ASSERT_EQ(Shell("cmake --build '" + build.string() + "' --target save_fuzz table_fuzz -j4 >> '" + log.string() +
+    ASSERT_EQ(Shell("cmake --build '" + build.string() + "' --target save_fuzz table_fuzz server_fuzz -j4 >> '" + log.string() +
                     "' 2>&1"),
               0)
         << Tail(log);
 
     WriteSeeds(build / "seeds");
+    WriteServerSeeds(build / "server-seeds");
     const fs::path tables = fs::path(MOSSVALE_TEST_BINARY_DIR) / "data" / "GameMain" / "DataTables";
     const std::string limit = std::string("-max_total_time=") + (seconds ? seconds : "60") +
                               " -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1";
     struct Target {
         const char* name;
         fs::path seeds;
-    } targets[] = {{"save_fuzz", build / "seeds"}, {"table_fuzz", tables}};
+    } targets[] = {{"save_fuzz", build / "seeds"}, {"table_fuzz", tables}, {"server_fuzz", build / "server-seeds"}};
     std::string run = "cd '" + build.string() + "' && (";
     for (const auto& target : targets) {
         const fs::path corpus = build / (std::string(target.name) + "-corpus");

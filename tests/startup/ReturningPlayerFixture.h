@@ -1,6 +1,6 @@
 // The real game for a returning player past the tutorial with two areas
-// open, and pieces put on an empty tile of the first area with the camera
-// over them.
+// open at a level of the test's choice, and pieces put on an empty tile of
+// the first area with the camera over them.
 #pragma once
 #include <string>
 
@@ -15,20 +15,25 @@
 
 class ReturningPlayerFixture : public StartupFixture {
 protected:
-    void BootReturning(int witchHp, int gold = Mossvale::UserData().Gold) {
+    void BootReturning(int witchHp, int gold = Mossvale::UserData().Gold, int level = 1) {
+        SeedReturning(witchHp, gold, level);
+        Boot();
+        PassGate();
+        ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
+    }
+    // The save alone, for a test that boots the game itself.
+    void SeedReturning(int witchHp, int gold = Mossvale::UserData().Gold, int level = 1, int areas = 2) {
         Mossvale::TovSettingHelper disk(root / "save");
         Mossvale::UserData user;
         user.GuideStep = Mossvale::IGuideManager::DoneStep;
         user.Gold = gold;
+        user.Level = level;
         Mossvale::MapInfo map;
-        map.UnlockTile = 2;
+        map.UnlockTile = areas;
         map.WitchHp = witchHp;
         disk.SetObject(Mossvale::SaveKeys::User, user);
         disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
         ASSERT_TRUE(disk.Save());
-        Boot();
-        PassGate();
-        ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2"));
     }
     // A piece of `id` on the first empty tile of the first area, in view; none without room.
     Mossvale::MapTile* PlaceInView(int id) {

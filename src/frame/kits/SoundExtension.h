@@ -37,6 +37,8 @@ public:
     static void SetVolume(TovFramework::SoundManager& sound, const std::string& soundGroupName, float volume);
 
     static std::optional<int> MusicSerialId() { return s_MusicSerialId; }
+    // The run's sound service has gone: its music id means nothing to the next.
+    static void ForgetMusic() { s_MusicSerialId.reset(); }
 
 private:
     static inline std::optional<int> s_MusicSerialId;

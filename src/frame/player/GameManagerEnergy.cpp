@@ -144,6 +144,8 @@ void GameManager::BuyWeekVip() {
     LuckyInfo& lucky = UserInfo::CurLuckyInfo();
     lucky.WeekGiftTime = std::max(Now(), lucky.WeekGiftTime) + WeekPassMs;
     UserInfo::SaveLucky();
+    // The upload sends the file as it is on disk, so the pass is written first.
+    UserInfo::Flush();
     ApplyWeekVip(true);
     StartWeekCount();
     Network().UploadData();

@@ -8,6 +8,7 @@
 #include "explore/ExploreManager.h"
 #include "frame/kits/AtlasComponent.h"
 #include "frame/kits/CountManager.h"
+#include "frame/kits/SoundExtension.h"
 #include "frame/player/GameManager.h"
 #include "progression/BadgeManager.h"
 #include "progression/GuideManager.h"
@@ -117,6 +118,7 @@ void Mossvale::ClearAll() {
     ShopManager = nullptr; ObjectManager = nullptr; TaskManager = nullptr; BadgeManager = nullptr;
     LuckyManager = nullptr; ActivityManager = nullptr; NetworkManager = nullptr; SugerManager = nullptr;
     Explore = nullptr; EventSDKController = nullptr; PurchaseGrants = nullptr;
+    SoundExtension::ForgetMusic();
 }
 
 }  // namespace Mossvale

@@ -10,6 +10,7 @@
 #include "frame/kits/UGuiForm.h"
 #include "frame/kits/UIExtension.h"
 #include "progression/TaskManager.h"
+#include "services/NetworkManager.h"
 #include "services/PurchaseGrants.h"
 #include "store/ShopManager.h"
 #include "tov/core/Game.h"
@@ -35,6 +36,7 @@ void ProcedureMain::OnEnter(TovFramework::ProcedureManager& procedures) {
         if (DropManager* drops = Mossvale::DropManager) drops->GameStart();
         if (Mossvale::GameManager) Mossvale::GameManager->GameStart();
         if (Mossvale::TaskManager) Mossvale::TaskManager->GameStart();
+        if (Mossvale::NetworkManager) Mossvale::NetworkManager->UploadData();
         auto* setting = TovFramework::Game::Setting;
         const auto* helper = setting ? dynamic_cast<const TovSettingHelper*>(setting->Helper()) : nullptr;
         if (helper && helper->SaveLost() && TovFramework::Game::UI) {

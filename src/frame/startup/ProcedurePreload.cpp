@@ -17,7 +17,6 @@
 #include "progression/GuideManager.h"
 #include "services/NetworkManager.h"
 #include "services/PrivcySelectEventArgs.h"
-#include "frame/player/TovSettingHelper.h"
 #include "tov/core/Game.h"
 #include "tov/data/LoadDataEvents.h"
 #include "tov/core/ProcedureManager.h"
@@ -40,7 +39,7 @@ void ProcedurePreload::OnEnter(TovFramework::ProcedureManager&) {
     privcySelect = app.Prefs().GetInt(SplashView::PrivacyKey, 0);
 
     if (Game::Setting) UserInfo::Init(*Game::Setting);
-    if (auto* network = Mossvale::Mossvale::NetworkManager) network->Init(app.Prefs());
+    if (auto* network = Mossvale::Mossvale::NetworkManager) network->Init();
     if (auto* guide = Mossvale::Mossvale::GuideManager) guide->Init();
     if (Game::SDK) Game::SDK->Init();
     if (Game::SDK && !Game::SDK->CanEnterGame()) return;
@@ -119,9 +118,8 @@ void ProcedurePreload::RealNameDone() {
     mNetworkDone = false;
     auto* network = Mossvale::Mossvale::NetworkManager;
     auto* guide = Mossvale::Mossvale::GuideManager;
-    auto* helper = Game::Setting ? dynamic_cast<TovSettingHelper*>(Game::Setting->Helper()) : nullptr;
-    if (network && network->HasToken() && guide && guide->IsGuide() && helper) {
-        network->LoadGameData(helper->FilePath(), [this](bool success) { LoadDataCallback(success); });
+    if (network && network->HasToken() && guide && guide->IsGuide()) {
+        network->LoadGameData([this](bool success) { LoadDataCallback(success); });
         return;
     }
     LoadGame();

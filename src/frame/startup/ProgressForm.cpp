@@ -40,9 +40,9 @@ void ProgressForm::Bind(const char* path, void (ProgressForm::*action)()) {
     if (button) button->OnClick().AddListener([this, action] { (this->*action)(); });
 }
 
-// Taking the server's copy needs the save server's restart, which the
-// servers bring; until then the form only closes.
-void ProgressForm::OkBtnClick() { Close(); }
+void ProgressForm::OkBtnClick() {
+    if (auto* network = Mossvale::Mossvale::NetworkManager) network->RestartGame();
+}
 
 void ProgressForm::CloseBtnClick() {
     if (Game::Sound) SoundExtension::PlayUISound(*Game::Sound, SoundID::UI_Close);
