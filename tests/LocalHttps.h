@@ -5,7 +5,7 @@
 #pragma once
 #include <unistd.h>
 
-#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,19 +15,37 @@
 class TestAuthority {
 public:
     // Keys: "server" (the certificates "localhost" and "unknown"), "other"
-    // (the certificate "other", for other.example) and "spare" (no certificate).
-    explicit TestAuthority(const std::string& prefix)
-        : dir(std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ok = Shell("openssl version") && MakeKey("trusted") && MakeKey("stranger") && MakeKey("server") &&
-             MakeKey("other") && MakeKey("spare") && MakeAuthority("trusted") && MakeAuthority("stranger") &&
-             MakeCertificate("localhost", "server", "trusted", "DNS:localhost,IP:127.0.0.1") &&
-             MakeCertificate("other", "other", "trusted", "DNS:other.example") &&
-             MakeCertificate("unknown", "server", "stranger", "DNS:localhost,IP:127.0.0.1") &&
-             ReadPin("localhost", localhostPin);
+    // (the certificate "other", for other.example) and "spare" (no
+    // certificate). Made once per build folder and shared by the test
+    // processes for a day, since RSA keys take a while to make.
+    explicit TestAuthority(const std::string& prefix) {
+        namespace fs = std::filesystem;
+        const fs::path shared = fs::path(MOSSVALE_TEST_BINARY_DIR) / "test-authority";
+        if (Fresh(shared)) {
+            dir = shared;
+            ok = true;
+            return;
+        }
+        dir = fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()));
+        owned = true;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ok = Make();
+        if (!ok) return;
+        Engine::Files::WriteAll(dir / "ok", "made\n");
+        // Another process may have shared its own meanwhile; a stale one goes.
+        std::error_code ec;
+        if (!Fresh(shared)) fs::remove_all(shared, ec);
+        fs::rename(dir, shared, ec);
+        if (!ec || Fresh(shared)) {
+            if (ec) fs::remove_all(dir);
+            dir = shared;
+            owned = false;
+        }
     }
-    ~TestAuthority() { std::filesystem::remove_all(dir); }
+    ~TestAuthority() {
+        if (owned) std::filesystem::remove_all(dir);
+    }
     TestAuthority(const TestAuthority&) = delete;
     TestAuthority& operator=(const TestAuthority&) = delete;
 
@@ -37,27 +55,31 @@ public:
     std::string CertificateKey(const std::string& name) const {
         return File((name == "other" ? std::string("other") : std::string("server")) + ".key");
     }
-    // The key's public half in PKCS#1 DER as upper-case hex; empty on failure.
+    // The public half of "server" or "spare" in PKCS#1 DER as upper-case hex.
     std::string PublicKeyHex(const std::string& key) const {
-        const std::string der = File(key + ".der");
-        if (!Shell("openssl rsa -in " + File(key + ".key") + " -RSAPublicKey_out -outform DER -out " + der)) return {};
-        auto bytes = Engine::Files::ReadAll(der);
-        if (!bytes) return {};
-        static const char digits[] = "0123456789ABCDEF";
-        std::string hex;
-        for (unsigned char c : *bytes) {
-            hex += digits[c >> 4];
-            hex += digits[c & 0x0F];
-        }
-        return hex;
+        return Engine::Files::ReadAll(dir / (key + ".hex")).value_or("");
     }
+    // The client's pin of the "localhost" certificate's key.
+    std::string LocalhostPin() const { return "sha256//" + Engine::Files::ReadAll(dir / "pin.txt").value_or(""); }
 
     std::filesystem::path dir;
     bool ok = false;
-    std::string localhostPin;  // the client's pin of the "localhost" certificate's key
 
 private:
     static bool Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+    static bool Fresh(const std::filesystem::path& folder) {
+        std::error_code ec;
+        const auto made = std::filesystem::last_write_time(folder / "ok", ec);
+        return !ec && std::filesystem::file_time_type::clock::now() - made < std::chrono::hours(24);
+    }
+    bool Make() {
+        return Shell("openssl version") && MakeKey("trusted") && MakeKey("stranger") && MakeKey("server") &&
+               MakeKey("other") && MakeKey("spare") && MakeAuthority("trusted") && MakeAuthority("stranger") &&
+               MakeCertificate("localhost", "server", "trusted", "DNS:localhost,IP:127.0.0.1") &&
+               MakeCertificate("other", "other", "trusted", "DNS:other.example") &&
+               MakeCertificate("unknown", "server", "stranger", "DNS:localhost,IP:127.0.0.1") && WriteHex("server") &&
+               WriteHex("spare") && WritePin("localhost");
+    }
     bool MakeKey(const std::string& name) {
         return Shell("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out " + File(name + ".key"));
     }
@@ -75,14 +97,25 @@ private:
                      File(authority + ".key") + " -CAcreateserial -days 2 -out " + File(name + ".pem") + " -extfile " +
                      File(name + ".ext"));
     }
-    bool ReadPin(const std::string& certificate, std::string& pin) const {
+    bool WriteHex(const std::string& key) {
+        const std::string der = File(key + ".der");
+        if (!Shell("openssl rsa -in " + File(key + ".key") + " -RSAPublicKey_out -outform DER -out " + der)) return false;
+        auto bytes = Engine::Files::ReadAll(der);
+        if (!bytes) return false;
+        static const char digits[] = "0123456789ABCDEF";
+        std::string hex;
+        for (unsigned char c : *bytes) {
+            hex += digits[c >> 4];
+            hex += digits[c & 0x0F];
+        }
+        return Engine::Files::WriteAll(dir / (key + ".hex"), hex);
+    }
+    bool WritePin(const std::string& certificate) {
         const std::string command = "openssl x509 -in " + Certificate(certificate) +
                                     " -pubkey -noout | openssl pkey -pubin -outform der" +
                                     " | openssl dgst -sha256 -binary | openssl base64 -A > " + File("pin.txt");
-        if (std::system(command.c_str()) != 0) return false;
-        auto text = Engine::Files::ReadAll(dir / "pin.txt");
-        if (!text || text->empty()) return false;
-        pin = "sha256//" + *text;
-        return true;
+        return std::system(command.c_str()) == 0 && !Engine::Files::ReadAll(dir / "pin.txt").value_or("").empty();
     }
+
+    bool owned = false;  // a folder of this process's own, removed at the end
 };

@@ -94,7 +94,7 @@ TEST_F(StartupFixture, AStoredTickShowsFromTheStart) {
 }
 
 // The cloud-save dialog's close uploads through UploadDataDirect, which
-// reports success without a login reward even with no account.
+// reports the upload's outcome: with no account nothing is sent, a failure.
 TEST_F(StartupFixture, TheCloudSaveDialogsCloseReportsItsUpload) {
     Boot();
     PassGate();
@@ -109,7 +109,7 @@ TEST_F(StartupFixture, TheCloudSaveDialogsCloseReportsItsUpload) {
     EXPECT_EQ(form->GetGameObject().Find("Bg/LevelText")->GetComponent<Engine::Text>()->GetText(), "12");
     form->GetGameObject().Find("Bg/CloseBtn")->GetComponent<Engine::Button>()->OnClick().Invoke();
     EXPECT_TRUE(Script("wait 0.1\nexpect form-open 144 == false"));
-    EXPECT_EQ(results, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(results, (std::vector<std::pair<bool, bool>>{{false, false}}));
 }
 
 TEST_F(StartupFixture, AWaitFormNobodyClosesIsGoneAfterAMinute) {

@@ -123,7 +123,7 @@ TEST_F(HttpTest, TrustedServerAnswersOnTheMainThread) {
     post.SetJsonBody({{"Id", 7}, {"Name", "Lucky"}});
     client.Send(post, keep);
     auto pinned = Request(server.Url("/hello"));
-    pinned.publicKeyPin = authority->localhostPin;
+    pinned.publicKeyPin = authority->LocalhostPin();
     client.Send(pinned, keep);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -187,7 +187,7 @@ TEST_F(HttpTest, WebRequestsPassTheCertificateHookAndReportEvents) {
     web.SetCertificateHook([&](Engine::HttpRequest& request) {
         ++hooked;
         request.trustedAuthorityFile = authority->File("trusted.pem");
-        request.publicKeyPin = authority->localhostPin;
+        request.publicKeyPin = authority->LocalhostPin();
     });
     std::vector<std::string> log;
     events.Subscribe<TovFramework::WebRequestSuccessEventArgs>(
