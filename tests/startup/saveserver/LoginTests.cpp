@@ -20,7 +20,9 @@ protected:
         SeedReturning(10, 100, 5);
         if (!account.empty()) SeedAccount(account, "old-token");
         BootWithServer();
-        if (!account.empty()) ASSERT_TRUE(Ended("upload_data"));
+        if (!account.empty()) {
+            ASSERT_TRUE(Ended("upload_data"));
+        }
         reports.clear();
         savesBefore = server->Count("save");
     }
@@ -66,15 +68,21 @@ TEST_F(LoginTest, TheLoginDecidesWhichSaveWins) {
         Fresh();
         StartPlayer(row.account);
         LogIn(LoginReply("u-7", "new-token", row.exp, row.body));
-        if (row.uploads > 0) EXPECT_TRUE(Ended("upload_data"));
+        if (row.uploads > 0) {
+            EXPECT_TRUE(Ended("upload_data"));
+        }
 
         EXPECT_EQ(StoredId(), row.storedId);
         EXPECT_EQ(StoredToken(), std::string(row.storedId) == "u-7" ? "new-token" : "");
         EXPECT_EQ(app->Restarts(), row.restored ? 1 : 0);
         EXPECT_EQ(DiskUser().Level, row.restored ? 12 : 5);
-        if (row.restored) EXPECT_EQ(DiskSave(), save12);
+        if (row.restored) {
+            EXPECT_EQ(DiskSave(), save12);
+        }
         EXPECT_EQ(events.size(), row.event ? 1u : 0u);
-        if (row.event && !events.empty()) EXPECT_EQ(events[0], *row.event);
+        if (row.event && !events.empty()) {
+            EXPECT_EQ(events[0], *row.event);
+        }
         EXPECT_EQ(Count("upload_data", 1), row.uploads);
         EXPECT_EQ(Saves(), row.uploads);
         EXPECT_EQ(Count("connect", 1), 1);

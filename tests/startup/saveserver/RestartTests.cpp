@@ -23,7 +23,9 @@ protected:
         SeedReturning(10, 100, 5);
         if (!token.empty()) SeedAccount(id, token);
         BootWithServer();
-        if (!token.empty()) ASSERT_TRUE(Ended("upload_data"));
+        if (!token.empty()) {
+            ASSERT_TRUE(Ended("upload_data"));
+        }
     }
     bool UntilRestarted(int count = 1) {
         return Until([&] { return app->Restarts() == count; });

@@ -20,7 +20,9 @@ protected:
         SeedReturning(10, 100, 5);
         if (!token.empty() || !id.empty()) SeedAccount(id, token);
         BootWithServer();
-        if (!token.empty()) ASSERT_TRUE(Ended("upload_data"));
+        if (!token.empty()) {
+            ASSERT_TRUE(Ended("upload_data"));
+        }
     }
     static Mossvale::SettingMap Decode(const std::string& bytes) {
         Mossvale::SettingMap settings;
