@@ -1,42 +1,32 @@
 #include "tov/platform/DesktopSDKHelper.h"
 
-#include "tov/platform/DesktopAdsService.h"
-#include "tov/platform/DesktopStoreService.h"
 #include "tov/platform/SDKComponent.h"
 
 namespace TovFramework {
 
-// The store is handed to the game before it starts, so a store that answers
-// its start at once finds the wallet ready to read it.
 void DesktopSDKHelper::Init() {
-    if (!adsService) adsService = std::make_shared<DesktopAdsService>();
-    if (!storeService) storeService = std::make_shared<DesktopStoreService>();
-    const SDKControllerHooks& hooks = Gateway()->ControllerHooks();
-    if (hooks.makeAdsController) adsController = hooks.makeAdsController(*adsService);
-    if (hooks.makeStoreController) storeController = hooks.makeStoreController(*storeService);
-    if (!storeController) return;
-    if (hooks.storeControllerMade) hooks.storeControllerMade(*storeController);
-    storeController->Init();
+    if (!adsService) adsService = Gateway()->Layers().ads;
+    if (!storeService) storeService = Gateway()->Layers().store;
+    controllers.MakeAds(Gateway()->ControllerHooks(), adsService);
+    controllers.MakeStore(Gateway()->ControllerHooks(), storeService);
 }
 
-void DesktopSDKHelper::Update() {
-    if (adsController) adsController->Update();
-}
+void DesktopSDKHelper::Update() { controllers.Update(); }
 
 bool DesktopSDKHelper::AdsIsReady(const std::string& ads, AdsType adsType) {
-    return adsController && adsController->AdsReady(ads, adsType);
+    return controllers.Ads() && controllers.Ads()->AdsReady(ads, adsType);
 }
 
 void DesktopSDKHelper::ShowAds(const std::string& ads, AdsType adsType, AdsCallback callback, int index) {
-    if (adsController) adsController->ShowAds(ads, adsType, std::move(callback), index);
+    if (auto* controller = controllers.Ads()) controller->ShowAds(ads, adsType, std::move(callback), index);
 }
 
 void DesktopSDKHelper::LoadAds(const std::string& ads, AdsType adsType) {
-    if (adsController) adsController->LoadAds(ads, adsType);
+    if (auto* controller = controllers.Ads()) controller->LoadAds(ads, adsType);
 }
 
 void DesktopSDKHelper::BuyProduct(const std::string& id, PurchaseCallback callback) {
-    if (storeController) storeController->BuyProductID(id, std::move(callback));
+    if (auto* store = controllers.Store()) store->BuyProductID(id, std::move(callback));
 }
 
 void DesktopSDKHelper::Login() { Gateway()->LoginFail(LoginUnavailable); }

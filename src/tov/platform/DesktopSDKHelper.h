@@ -1,7 +1,7 @@
 // The desktop build's platform helper: a computer without phone services.
 // Its Init makes the advert and store controllers through the game's hooks
-// over the helper's advert and store services: the desktop's, which load no
-// advert and never start, unless a build or a test set others before Init
+// over the helper's advert and store services: the gateway's, which on a
+// computer load no advert and never start, unless a test set others before Init
 // (adverts are never ready and purchases never answered without the hooks).
 // Each frame it lets the advert controller act on what its service reported.
 // Sign-in is not available, and the real-name dialog passes at once. Events
@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "tov/platform/HelperControllers.h"
 #include "tov/platform/MobileAdsService.h"
-#include "tov/platform/SDKControllers.h"
-#include "tov/platform/StoreService.h"
 #include "tov/platform/SDKHelperBase.h"
+#include "tov/platform/StoreService.h"
 
 namespace TovFramework {
 
@@ -55,21 +55,19 @@ public:
     std::string GetChannelType() override { return "guest"; }
     void EventLog(const EventLogArgs&) override {}
 
-    IAdsController* AdsController() const { return adsController.get(); }
-    IStoreController* StoreController() const { return storeController.get(); }
+    IAdsController* AdsController() const { return controllers.Ads(); }
+    IStoreController* StoreController() const { return controllers.Store(); }
 
 protected:
     void Update() override;
 
     // The platform's services behind the controllers; Init takes the
-    // desktop's for any still unset. Declared before the controllers, which
-    // use them, so they go after them.
+    // gateway's (the desktop's as shipped) for any still unset.
     std::shared_ptr<IMobileAdsService> adsService;
     std::shared_ptr<IStoreService> storeService;
 
 private:
-    std::unique_ptr<IAdsController> adsController;
-    std::unique_ptr<IStoreController> storeController;
+    HelperControllers controllers;
 };
 
 }  // namespace TovFramework

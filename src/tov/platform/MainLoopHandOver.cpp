@@ -36,4 +36,9 @@ void MainLoopHandOver::Close() {
     dropped.swap(waiting);
 }
 
+void MainLoopHandOver::Deliver(std::function<void()> action) {
+    Post(std::move(action));
+    if (std::this_thread::get_id() == mainThread) Take();
+}
+
 }  // namespace TovFramework

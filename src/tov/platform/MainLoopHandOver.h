@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace TovFramework {
@@ -19,11 +20,16 @@ public:
     std::size_t Take();
     // Drops what waits and everything handed over from now on.
     void Close();
+    // Runs `action` on the main thread (the thread that made the hand-over):
+    // called there, at once after what waits; from another thread, at the
+    // next Take. Nothing runs once closed.
+    void Deliver(std::function<void()> action);
 
 private:
     std::mutex mutex;
     std::vector<std::function<void()>> waiting;
     bool closed = false;
+    std::thread::id mainThread = std::this_thread::get_id();
 };
 
 }  // namespace TovFramework

@@ -40,9 +40,24 @@ void SDKComponent::Configure(const nlohmann::json& fields) {
     using namespace Engine::JsonFields;
     m_SDKHelperTypeName = ReadString(fields, "sdkHelperTypeName", m_SDKHelperTypeName);
     m_CustomSDKHelper = ReadString(fields, "customSdkHelper", m_CustomSDKHelper);
+    testSignInToken = ReadString(fields, "testSignInToken", testSignInToken);
+    signInWebClientId = ReadString(fields, "signInWebClientId", signInWebClientId);
+}
+
+SDKComponent::~SDKComponent() {
+    if (layers.bridge) layers.bridge->SetMessageTarget(nullptr);
+}
+
+void SDKComponent::SetPlatformLayers(PlatformLayers set) {
+    set.FillAbsent();
+    layers = std::move(set);
 }
 
 void SDKComponent::Start() {
+    // The platform side may message the gateway from here on, on any thread.
+    layers.bridge->SetMessageTarget([this](const std::string& operation, const std::string& text) {
+        Message(operation, text);
+    });
     sdk = CreateHelper();
     if (!sdk) {
         // Every gateway operation needs a helper: the desktop's answers as a
@@ -177,6 +192,20 @@ void SDKComponent::LoginSuc(std::string info) { Receive(Inbound::LoginSuc, std::
 void SDKComponent::LoginFail(std::string info) { Receive(Inbound::LoginFail, std::move(info)); }
 void SDKComponent::LogoutSuc(std::string info) { Receive(Inbound::LogoutSuc, std::move(info)); }
 void SDKComponent::ATTRequest(std::string info) { Receive(Inbound::ATTRequest, std::move(info)); }
+
+void SDKComponent::Message(const std::string& operation, std::string info) {
+    static const std::pair<const char*, Inbound> names[] = {
+        {"NotchInfo", Inbound::Notch},     {"LoginState", Inbound::LoginState}, {"LoginSuc", Inbound::LoginSuc},
+        {"LoginFail", Inbound::LoginFail}, {"LogoutSuc", Inbound::LogoutSuc},   {"ATTRequest", Inbound::ATTRequest},
+    };
+    for (const auto& [name, inbound] : names) {
+        if (operation == name) {
+            Receive(inbound, std::move(info));
+            return;
+        }
+    }
+    Engine::Log::Warning("The platform sent the gateway '" + operation + "', which it does not take; ignored.");
+}
 
 // An answer from the main thread acts at once, after any that came earlier
 // from other threads; one from another thread waits for the next update.

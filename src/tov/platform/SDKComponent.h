@@ -21,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/Backend.h"
+#include "tov/platform/PlatformLayers.h"
 #include "tov/platform/SDKControllers.h"
 #include "tov/platform/SDKHelperBase.h"
 
@@ -36,15 +37,21 @@ class SDKComponent : public Engine::Component {
 public:
     static constexpr const char* DefaultHelperTypeName = "TovFramework.DefaultSDKHelper";
     static constexpr const char* DesktopHelperTypeName = "TovFramework.DesktopSDKHelper";
+    static constexpr const char* WebHelperTypeName = "TovFramework.WebSDKHelper";
     static constexpr const char* HelperObjectName = "SDK Helper";
 
     // The sign-in events go to `events`; `device` gives the region and the
     // device id the helpers answer.
     SDKComponent(EventPool& events, Engine::DeviceInfo device);
 
-    // The scene record: "sdkHelperTypeName" (the helper's full type name) and
+    ~SDKComponent() override;
+
+    // The scene record: "sdkHelperTypeName" (the helper's full type name),
     // "customSdkHelper" (the path of a scene object carrying a helper, used
-    // only when the type name is empty).
+    // only when the type name is empty), and the helpers' account settings
+    // "testSignInToken" (the default helper's sign-in token) and
+    // "signInWebClientId" (the web client id of the store build's sign-in
+    // project), empty as shipped and never logged.
     void Configure(const nlohmann::json& fields) override;
     // Settings read when the gateway starts (its first frame).
     void SetSDKHelperTypeName(std::string typeName) { m_SDKHelperTypeName = std::move(typeName); }
@@ -54,6 +61,16 @@ public:
     // game at start-up, before the preload calls Init.
     void SetControllerHooks(SDKControllerHooks hooks) { controllerHooks = std::move(hooks); }
     const SDKControllerHooks& ControllerHooks() const { return controllerHooks; }
+    // The platform's services the helper works over; set before the gateway
+    // starts (unset layers are the desktop's).
+    void SetPlatformLayers(PlatformLayers set);
+    const PlatformLayers& Layers() const { return layers; }
+    const std::string& TestSignInToken() const { return testSignInToken; }
+    void SetTestSignInToken(std::string token) { testSignInToken = std::move(token); }
+    const std::string& SignInWebClientId() const { return signInWebClientId; }
+    void SetSignInWebClientId(std::string id) { signInWebClientId = std::move(id); }
+    // Whether the helper offers the operation (false before a helper exists).
+    bool Offers(SDKOperation operation) const { return sdk && sdk->Offers(operation); }
 
     // Outbound: each forwards to the helper's operation of the same name
     // (AdsReady to AdsIsReady, ShowRate to IsShowRateForm) and answers its
@@ -104,6 +121,10 @@ public:
     void LogoutSuc(std::string info);
     // The tracking-authorisation answer, for the helper's AttDone.
     void ATTRequest(std::string info);
+    // A platform message naming one of the six inbound operations above;
+    // another name is dropped with a log line. The platform bridge's messages
+    // come here.
+    void Message(const std::string& operation, std::string info);
 
     bool Logined() const { return logined; }
     bool IsCN() const { return isCN; }
@@ -146,6 +167,9 @@ private:
     bool logined = false;
     bool canEnterGame = false;
     SDKControllerHooks controllerHooks;
+    PlatformLayers layers = PlatformLayers::Desktop();
+    std::string testSignInToken;
+    std::string signInWebClientId;
 
     std::mutex pendingMutex;
     std::vector<std::pair<Inbound, std::string>> pending;

@@ -13,6 +13,14 @@ namespace TovFramework {
 
 class SDKComponent;
 
+// The thirty helper operations, in their slot order.
+enum class SDKOperation {
+    AdsIsReady, GetNotch, GoRatePage, HideBanner, IsShowRateForm, ShowAds, ShowBanner, GamePause, GameResume,
+    LoadAds, StartLevel, FinishLevel, FailLevel, DestroyAds, BuyProduct, Init, Event, EventLabel, PlayerLevel,
+    Login, LoginSilent, Logout, GetDeviceId, AttDone, ShowPrivacy, ShowRealName, GetRealName, GetChannel,
+    GetChannelType, EventLog,
+};
+
 class SDKHelperBase : public Engine::Component, public ISDK {
 public:
     bool AdsIsReady(const std::string& ads, AdsType adsType) override = 0;
@@ -46,6 +54,10 @@ public:
     virtual std::string GetChannel() = 0;
     virtual std::string GetChannelType() = 0;
     void EventLog(const EventLogArgs& args) override = 0;
+
+    // False for an operation this build's platform does not offer: it does
+    // nothing and never calls its callback, so a caller must not wait for one.
+    virtual bool Offers(SDKOperation) const { return true; }
 
     // The gateway that adopted this helper; set before the helper's first frame.
     SDKComponent* Gateway() const { return gateway; }
