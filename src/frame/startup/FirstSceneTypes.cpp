@@ -40,7 +40,12 @@
 #include "store/ShopManager.h"
 #include "store/SugerManager.h"
 #include "tov/platform/AdsComponent.h"
+#include "tov/platform/DefaultSDKHelper.h"
 #include "tov/platform/DesktopSDKHelper.h"
+#include "tov/platform/WebSDKHelper.h"
+#include "services/helpers/AndroidSDKHelper.h"
+#include "services/helpers/IosSDKHelper.h"
+#include "services/helpers/PemberAndroidSDKHelper.h"
 #include "tov/core/BaseComponent.h"
 #include "tov/platform/BuildDataComponent.h"
 #include "tov/core/ComponentRegistry.h"
@@ -188,7 +193,13 @@ void RegisterFrameworkLayer(Engine::Application& app, const Registry& registry) 
     Service<SDKComponent>(types, "SDKComponent", registry, [&app](ComponentRegistry& r) {
         return std::make_unique<SDKComponent>(Need<EventPool>(r, "SDKComponent"), app.GetBackend().Device());
     });
+    // Every build's helper, chosen by the gateway's type name.
     types.Register<DesktopSDKHelper>(SDKComponent::DesktopHelperTypeName);
+    types.Register<DefaultSDKHelper>(SDKComponent::DefaultHelperTypeName);
+    types.Register<WebSDKHelper>(SDKComponent::WebHelperTypeName);
+    types.Register<::Mossvale::AndroidSDKHelper>(::Mossvale::AndroidSDKHelper::TypeName);
+    types.Register<::Mossvale::IosSDKHelper>(::Mossvale::IosSDKHelper::TypeName);
+    types.Register<::Mossvale::PemberAndroidSDKHelper>(::Mossvale::PemberAndroidSDKHelper::TypeName);
     Plain<TimeComponent>(types, "TimeComponent", registry);
     Service<BuildDataComponent>(types, "BuildDataComponent", registry, [&app](ComponentRegistry&) {
         return std::make_unique<BuildDataComponent>(app.Assets());
