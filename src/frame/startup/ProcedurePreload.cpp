@@ -72,16 +72,14 @@ void ProcedurePreload::StartGate(SplashView& splash) {
     splash.SetChannel();
     if (auto* tip = splash.TipObject()) tip->SetActive(false);
     gateOpen = true;
-    startWired = false;
     const Engine::WeakRef<SplashView> view(&splash);
+    // Wired before the question, so a helper that never answers it still
+    // lets the player start.
+    if (auto* button = splash.RealNameBtn()) button->OnClick().AddListener([this, view] { OnStartPressed(view); });
     auto answer = [this, view](bool can) {
         SplashView* live = GateSplash(view);
         if (!live) return;
         live->SetRealName(can);
-        if (!startWired) {
-            startWired = true;
-            if (auto* button = live->RealNameBtn()) button->OnClick().AddListener([this, view] { OnStartPressed(view); });
-        }
         if (!can || !Game::SDK) return;
         ShowStartButton(view, false);
         Game::SDK->ShowRealName(
@@ -106,8 +104,12 @@ void ProcedurePreload::OnStartPressed(const Engine::WeakRef<SplashView>& view) {
         ShowStartButton(view, false);
         RealNameDone();
     };
-    if (Game::SDK) Game::SDK->ShowRealName(success, [this, view] { ShowStartButton(view, true); });
-    else success({}, {});
+    // A platform without the real-name dialog has no step to pass.
+    if (Game::SDK && Game::SDK->Offers(TovFramework::SDKOperation::ShowRealName)) {
+        Game::SDK->ShowRealName(success, [this, view] { ShowStartButton(view, true); });
+    } else {
+        success({}, {});
+    }
 }
 
 // The gate may answer more than once (a second press, a late dialog); the

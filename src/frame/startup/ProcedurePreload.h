@@ -119,7 +119,6 @@ private:
     bool mNetworkDone = false;
     bool realNameDone = false;
     bool gateOpen = false;    // the splash's gate runs: from its start until the procedure is left
-    bool startWired = false;  // the start button has its listener
 };
 
 }  // namespace Mossvale
