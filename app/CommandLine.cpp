@@ -21,6 +21,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR      keep the save and preferences in DIR\n"
            "  --screenshot FILE   write the first frame (or the last, headless) as PNG\n"
            "  --seed N            seed of the random source (default 5489)\n"
+           "  --platform-helper T the platform helper's type name in place of the shipped one\n"
            "  --size WxH          window or virtual screen size (default 540x960)\n"
            "  --help              this text\n";
 }
@@ -64,6 +65,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--seed needs a whole number, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--platform-helper") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            line.platformHelper = *v;
         } else if (arg == "--size") {
             auto v = value();
             if (!v) return std::nullopt;

@@ -11,6 +11,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
+    std::optional<std::string> platformHelper;
     double seconds = 10;
     unsigned seed = 5489u;
     int width = 540, height = 960;

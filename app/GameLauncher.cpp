@@ -19,8 +19,9 @@ namespace {
 
 // MOSSVALE_DEMO shows the presentation layer's demo scene instead of the game.
 // False when the game's first scene could not be built.
-bool StartScene(Engine::Application& app) {
+bool StartScene(Engine::Application& app, const CommandLine& line) {
     Engine::Presentation::Install(app);
+    if (line.platformHelper) GameEntry::SetPlatformHelper(*line.platformHelper);
     if (std::getenv("MOSSVALE_DEMO")) {
         Engine::PresentationDemo::Build(app.GetWorld());
         return true;
@@ -51,7 +52,7 @@ int RunHeadless(const CommandLine& line) {
         manual.AdvanceMs(static_cast<std::int64_t>((now - last) * 1000.0));
         last = now;
     });
-    if (!StartScene(app)) return GameEntry::StartupFailedExitCode;
+    if (!StartScene(app, line)) return GameEntry::StartupFailedExitCode;
 
     int code = 0;
     if (line.script) {
@@ -82,7 +83,7 @@ int RunWindow(const CommandLine& line, std::unique_ptr<Engine::Sdl::SdlBackend> 
     Engine::Sdl::SdlBackend& window = *backend;
     Engine::Application app(std::move(backend), Options(line));
     if (line.screenshot) window.CaptureNextFrame(*line.screenshot);
-    StartScene(app);
+    StartScene(app, line);
     app.Run();
     return 0;
 }

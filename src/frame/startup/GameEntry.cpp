@@ -24,8 +24,20 @@
 #include "tov/data/AssetUtility.h"
 #include "tov/core/ComponentRegistry.h"
 #include "tov/core/ProcedureManager.h"
+#include "tov/platform/SDKComponent.h"
 
 namespace Mossvale {
+
+namespace {
+
+std::string& PlatformHelperOverride() {
+    static std::string typeName;
+    return typeName;
+}
+
+}  // namespace
+
+void GameEntry::SetPlatformHelper(std::string typeName) { PlatformHelperOverride() = std::move(typeName); }
 
 bool GameEntry::Start(Engine::Application& app) {
     // A restart of the framework builds the first scene again through here.
@@ -52,6 +64,9 @@ bool GameEntry::Start(Engine::Application& app) {
         const auto object = Engine::ObjectTemplate::FromJson(node, asset);
         if (!object) return false;
         object->Instantiate(app.GetWorld());
+    }
+    if (auto* gateway = registry->Get<TovFramework::SDKComponent>(); gateway && !PlatformHelperOverride().empty()) {
+        gateway->SetSDKHelperTypeName(PlatformHelperOverride());
     }
     auto* procedures = registry->Get<TovFramework::ProcedureManager>();
     if (!procedures) {
