@@ -1,6 +1,6 @@
 // What the board reports to the collection book when a piece becomes
-// available. The base discovers nothing: the reports never fail and one
-// that does not apply is ignored.
+// available, and what the shop reads from it. The base discovers nothing:
+// the reports never fail and one that does not apply is ignored.
 #pragma once
 
 namespace Mossvale {
@@ -16,6 +16,9 @@ public:
     virtual void UnlockRes(int anim, int index) { (void)anim, (void)index; }
     // A money or attack piece: series `kind` (21, 22, 23) and its level.
     virtual void UnlockMoney(int kind, int index) { (void)kind, (void)index; }
+    // The box id of the building the shop offers: the highest discovered
+    // building of the first island without its palace; 0 for none.
+    virtual int CurMaxBuild() const { return 0; }
 };
 
 }  // namespace Mossvale
