@@ -88,6 +88,22 @@ void LinkTasks(Engine::Application& app) {
     Managers::TaskManager->SetLinks(links);
 }
 
+void LinkBadges(Engine::Application& app) {
+    BadgeManager::Links links;
+    links.events = Game::Event;
+    links.analytics = Managers::EventSDKController;
+    links.prefs = &app.Prefs();
+    Managers::BadgeManager->SetLinks(links);
+}
+
+void LinkCollection() {
+    ObjectManager::Links links;
+    links.events = Game::Event;
+    links.badges = Managers::BadgeManager;
+    links.board = Managers::MapManager;
+    Managers::ObjectManager->SetLinks(links);
+}
+
 void LinkBoard(Engine::Application& app) {
     MapManager::Links links;
     links.boxTable = Game::DataTable ? Game::DataTable->GetDataTable<DRBox>() : nullptr;
@@ -164,9 +180,15 @@ void ProcedurePreload::InitManagers() {
         wallet.Init();
     });
     run("OrderManager", Managers::OrderManager, plain);
-    run("ObjectManager", Managers::ObjectManager, plain);
+    run("ObjectManager", Managers::ObjectManager, [](ObjectManager& book) {
+        LinkCollection();
+        book.Init();
+    });
     run("ShopManager", Managers::ShopManager, plain);
-    run("BadgeManager", Managers::BadgeManager, plain);
+    run("BadgeManager", Managers::BadgeManager, [this](BadgeManager& badges) {
+        LinkBadges(app);
+        badges.Init();
+    });
     run("LuckyManager", Managers::LuckyManager, plain);
     run("ActivityManager", Managers::ActivityManager, plain);
     run("EventSDKController", Managers::EventSDKController, [](EventSDKController& analytics) {
