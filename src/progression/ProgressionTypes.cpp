@@ -4,6 +4,16 @@
 #include "progression/ArrowTipForm.h"
 #include "progression/MainForm.h"
 #include "progression/TalkForm.h"
+#include "progression/badges/BadgeItem.h"
+#include "progression/badges/BadgesForm.h"
+#include "progression/book/ObjectAnimalContext.h"
+#include "progression/book/ObjectAnimalItem.h"
+#include "progression/book/ObjectForm.h"
+#include "progression/book/ObjectLink.h"
+#include "progression/book/ObjectLinkBuild.h"
+#include "progression/book/ObjectLinkContext.h"
+#include "progression/book/ObjectLinkItem.h"
+#include "progression/book/ObjectTab.h"
 #include "progression/TipItem.h"
 #include "progression/orders/OrderAnim.h"
 #include "progression/orders/OrderFood.h"
@@ -57,6 +67,19 @@ void ProgressionTypes::Register(Engine::TypeRegistry& types) {
     types.Register<DayReward>("DayReward");
     types.Register<WeekTaskReward>("WeekTaskReward");
     types.Register<WeeklyReward>("WeeklyReward");
+    types.Register<BadgesForm>("BadgesForm");
+    types.Register<BadgeItem>("BadgeItem");
+    types.Register<ObjectForm>("ObjectForm");
+    types.Register<ObjectTab>("ObjectTab");
+    types.Register<ObjectAnimalContext>("ObjectAnimalContext");
+    types.Register<ObjectBuildContext>("ObjectBuildContext");
+    types.Register<ObjectPlantContext>("ObjectPlantContext");
+    types.Register<ObjectResContext>("ObjectResContext");
+    types.Register<ObjectMoneyContext>("ObjectMoneyContext");
+    types.Register<ObjectAnimalItem>("ObjectAnimalItem");
+    types.Register<ObjectLink>("ObjectLink");
+    types.Register<ObjectLinkBuild>("ObjectLinkBuild");
+    types.Register<ObjectLinkItem>("ObjectLinkItem");
 }
 
 }  // namespace Mossvale

@@ -217,7 +217,11 @@ UI = {
     # The explore level lists.
     "Explore_ListTitle": "Adventures", "Explore_EventTitle": "Festive Adventures", "Explore_Enter": "Go",
     "Explore_NewMapTip": "A new map begins here and your finished map stays behind. Go on?",
-    "AnimalDes_{0}": "Merge the island's keys into the top key, then tap it to open the cage.",
+    # The badge form and the collection book.
+    "Badges": "Badges", "Collection": "Collection", "Animals": "Animals", "Buildings": "Buildings",
+    "Plants": "Plants", "Treasures": "Treasures", "Resources": "Resources", "Magic balls": "Magic balls",
+    "?": "?",
+    "AnimalDes_{0}": "Island {0} is complete: every piece found!",
     # Offers.
     "PriceOff": "{0}% off", "33%Off": "33% off", "SubDes": "Daily diamonds, energy and no adverts.",
     "WeekGiftDec1": "Energy every day for a week", "WeekGiftDec2": "Energy refills faster",

@@ -7,6 +7,7 @@
 #include "frame/kits/UGuiForm.h"
 #include "frame/kits/UIFrameAnimation.h"
 #include "frame/kits/UISetNativeSize.h"
+#include "tov/ui/UITabManager.h"
 
 namespace Mossvale {
 
@@ -17,6 +18,8 @@ void FrameKitTypes::Register(Engine::TypeRegistry& types) {
     types.Register<DelayDisactive>("DelayDisactive");
     types.Register<UISetNativeSize>("UISetNativeSize");
     types.Register<RotationUtility>("RotationUtility");
+    // The tab groups of the forms with pages.
+    TovFramework::UITabManager::RegisterTypes(types);
 }
 
 }  // namespace Mossvale
