@@ -10,13 +10,16 @@ namespace TovFramework {
 
 class UITabManager;
 
-class UITab : public Engine::Component, public Engine::IPointerClickHandler {
+class UITab : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerClickHandler {
 public:
     UITabManager* TabManager = nullptr;
     int Index = 0;
 
     // Joins a group under an index (layouts do this through their fields).
     void Register(UITabManager& manager, int index);
+    // A tab takes its own press, so a button further up (a form's tap
+    // beside its panel) never swallows the tap.
+    void OnPointerDown(Engine::PointerEventData&) override {}
     void OnPointerClick(Engine::PointerEventData& data) override;
     void OnPointerClick();
     virtual void Selected(bool on) { (void)on; }
