@@ -1,6 +1,7 @@
 #include "board/grid/BoardTypes.h"
 
 #include "board/bundles/ShopBoxForm.h"
+#include "board/grid/ActivityEnter.h"
 #include "board/grid/ShovelForm.h"
 #include "board/grid/TouchController.h"
 #include "board/palace/LandForm.h"
@@ -33,6 +34,7 @@ void BoardTypes::Register(Engine::TypeRegistry& types) {
     types.Register<ShopBoxForm>("ShopBoxForm");
     types.Register<ShovelForm>("ShovelForm");
     types.Register<TrailBall>("TrailBall");
+    types.Register<ActivityEnter>("ActivityEnter");
 }
 
 }  // namespace Mossvale

@@ -131,7 +131,7 @@ void MapManager::SetActivityData(int id, Engine::ObjectTemplate animal) {
     activityDatas.insert_or_assign(id, std::move(animal));
 }
 
-void MapManager::SetActivityEnter(int id, Engine::ObjectTemplate portal) {
+void MapManager::SetActivityObject(int id, Engine::ObjectTemplate portal) {
     activityObjects.insert_or_assign(id, std::move(portal));
 }
 

@@ -20,6 +20,7 @@
 #include "board/pieces/BoxInfo.h"
 #include "board/pieces/PieceProgress.h"
 #include "engine/core/Component.h"
+#include "engine/core/Liveness.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
@@ -45,6 +46,7 @@ class TimeComponent;
 
 namespace Mossvale {
 
+class ActivityEnter;
 class BoxEntity;
 class CloudEntity;
 class CountManager;
@@ -134,7 +136,11 @@ public:
     // Object templates by id; a later one replaces an earlier one.
     void SetAnimalData(int id, Engine::ObjectTemplate animal);
     void SetActivityData(int id, Engine::ObjectTemplate animal);
-    void SetActivityEnter(int id, Engine::ObjectTemplate portal);
+    // The loaded template of side-mode portal `id` (1 activity, 2 explore).
+    void SetActivityObject(int id, Engine::ObjectTemplate portal);
+    // A placed portal registers itself under its index when it starts.
+    void SetActivityEnter(int index, ActivityEnter* enter);
+    ActivityEnter* GetActivityEnter(int index) const;
 
     // Builds the island once, after the save store and the tables are loaded.
     void Init();
@@ -285,6 +291,11 @@ public:
     // through scene changes and go with the board.
     void LoadActivityEnter();
     const std::vector<Engine::GameObject*>& ActivityObjects() const { return activityObject; }
+    // Refreshes portal `index`, glides the camera to it in 1 s and points at it.
+    void MoveToActivity(int index) override;
+    // A released touch on a portal: its side mode opens from its level on,
+    // else a toast names that level.
+    void ClickActivity(Engine::GameObject& portal) override;
 
     // Saving.
     // What pays, charges or removes pieces goes through here: `change` runs
@@ -351,6 +362,7 @@ private:
     std::map<int, Engine::ObjectTemplate> activityDatas;
     std::map<int, Engine::ObjectTemplate> activityObjects;
     std::vector<Engine::GameObject*> activityObject;
+    std::map<int, Engine::WeakRef<ActivityEnter>> activityEnters;
     int witchStage = 0;
     WitchEntity* witchEntity = nullptr;
     IslandView* islandView = nullptr;

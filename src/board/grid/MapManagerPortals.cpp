@@ -1,10 +1,20 @@
 #include <algorithm>
 
+#include "board/grid/ActivityEnter.h"
+#include "board/grid/InputManager.h"
 #include "board/grid/MapManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "frame/kits/UIFormId.h"
+#include "frame/player/GameManager.h"
+#include "frame/player/UserData.h"
+#include "frame/player/UserInfo.h"
+#include "frame/tables/GameConstant.h"
+#include "tov/core/Game.h"
+#include "tov/data/LocalizationManager.h"
+#include "frame/startup/Mossvale.h"
 
 namespace Mossvale {
 
@@ -34,6 +44,45 @@ void MapManager::LoadActivityEnter() {
         portal->GetTransform().SetPosition(place.pos);
         activityObject.push_back(portal);
     }
+}
+
+void MapManager::SetActivityEnter(int index, ActivityEnter* enter) {
+    if (enter) activityEnters.insert_or_assign(index, Engine::WeakRef<ActivityEnter>(enter));
+}
+
+ActivityEnter* MapManager::GetActivityEnter(int index) const {
+    auto found = activityEnters.find(index);
+    return found == activityEnters.end() ? nullptr : found->second.Get();
+}
+
+void MapManager::MoveToActivity(int index) {
+    ActivityEnter* enter = GetActivityEnter(index);
+    if (!enter) return;
+    enter->Reflash();
+    if (InputManager* input = Input()) input->CameraMoveTo(enter->GetTransform().Position(), 1);
+    enter->HideArrow();  // a second level-up on the same portal keeps one arrow
+    enter->wuiManager = &Wui();
+    Wui().ShowArrowPanel(*enter);
+}
+
+void MapManager::ClickActivity(Engine::GameObject& portal) {
+    ActivityEnter* enter = portal.GetComponentInParent<ActivityEnter>();
+    if (!enter) return;
+    enter->HideArrow();
+    const bool activity = enter->ActivityNum == ActivityEnter::ActivityPortal;
+    const int level = UserInfo::CurUser().Level;
+    const int needed = activity ? GameConstant::ActivityLevel[1] : ActivityEnter::ExploreOpenAbove + 1;
+    GameManager* wallet = links.gameManager ? links.gameManager : Mossvale::GameManager;
+    IMainForm* screen = wallet ? wallet->MainForm : nullptr;
+    if (level >= needed) {
+        if (!screen) return;
+        if (activity) screen->ActivityBtnClick();
+        else screen->ExploreBtnClick();
+        return;
+    }
+    const auto* texts = TovFramework::Game::Localization;
+    const std::string toast = texts ? texts->GetString("Unlock at level", needed) : "Unlock at level " + std::to_string(needed);
+    UI().OpenUIForm(static_cast<int>(UIFormId::TipForm), toast);
 }
 
 void MapManager::OnDestroy() {

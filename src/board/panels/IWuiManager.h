@@ -11,6 +11,7 @@ namespace Engine { class Component; }
 
 namespace Mossvale {
 
+class ActivityEnter;
 class AnimalBoxEntity;
 class BaseWuiPanel;
 class AnimalPanel;
@@ -66,6 +67,9 @@ public:
     // A bouncing arrow `pos` above `box` for `time` seconds (negative: until taken away).
     virtual void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) { (void)box, (void)pos, (void)time; }
     virtual void HideArrowPanel(ArrowPanel& panel) { (void)panel; }
+    // An arrow with no end 1 above and 0.1 left of a side-mode portal,
+    // stored in the portal's arrowPanel.
+    virtual void ShowArrowPanel(ActivityEnter& enter) { (void)enter; }
     // The witch's hit-point panel, handed to her through SetPanel.
     virtual void ShowWitchPanel(WitchEntity& witch) { (void)witch; }
     // A caged animal's speech bubble with the line of `text`, over the

@@ -1,6 +1,7 @@
 #include "board/panels/WuiManager.h"
 
 #include "board/panels/AnimalPanel.h"
+#include "board/grid/ActivityEnter.h"
 #include "board/panels/ArrowPanel.h"
 #include "board/pieces/AnimalBoxEntity.h"
 #include "board/pieces/BoxEntity.h"
@@ -209,6 +210,19 @@ void WuiManager::ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) {
             }
         });
         piece->SetArrowPanel(*panel);
+    });
+}
+
+void WuiManager::ShowArrowPanel(ActivityEnter& enter) {
+    WithTemplate(arrowObject, [this, owner = Engine::WeakRef<ActivityEnter>(&enter)](const Engine::ObjectTemplate& made) {
+        ActivityEnter* portal = owner.Get();
+        if (!portal) return;
+        ArrowPanel* panel = TakeOrMake(arrowPanels, made);
+        if (!panel) return;
+        panel->SetPos(portal->GetTransform().Position(), {-0.1f, 1, 0});
+        panel->Init(-1);
+        if (portal->arrowPanel && portal->arrowPanel != panel) HideArrowPanel(*portal->arrowPanel);
+        portal->arrowPanel = panel;
     });
 }
 

@@ -66,6 +66,7 @@ public:
     void HideBaseCut() override;
     void ShowArrowPanel(BoxEntity& box, Engine::Vec3 pos, float time) override;
     void HideArrowPanel(ArrowPanel& panel) override;
+    void ShowArrowPanel(ActivityEnter& enter) override;
     void ShowLocationPanel() override;
     void HideLocationPanel(int pos) override;
     void SetAllLocation(bool enable) override;

@@ -281,7 +281,7 @@ void ProcedurePreload::LoadTemplates() {
     }
     for (int i = 1; i <= 2; ++i) {
         LoadAsset("activityEnter" + std::to_string(i), GameConstant::GetPrefabs("ZonesPortal_" + std::to_string(i)),
-                  TovFramework::AssetType::Template, handTo(&MapManager::SetActivityEnter, i));
+                  TovFramework::AssetType::Template, handTo(&MapManager::SetActivityObject, i));
     }
 }
 
