@@ -1,8 +1,13 @@
-// The main screen's refresh operations that the wallet calls. The wallet
-// calls them only while a main screen is open; the base refreshes nothing.
+// The main screen's refresh operations that the wallet, the tutorial, the
+// store and the board call. They are called only while a main screen is
+// open; the base refreshes nothing.
 #pragma once
 
 #include "progression/MainTaskInfo.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Mossvale {
 
@@ -34,6 +39,17 @@ public:
     virtual void UnlockItems(int index) { (void)index; }
     virtual void SetLevelGift() {}
     virtual void SetExplore() {}
+    // Offers of the store.
+    virtual void SetSugerGift() {}
+    virtual void SetAddLevelBtn() {}
+    // The side-mode entries (the island's portals tap them too).
+    virtual void ActivityBtnClick() {}
+    virtual void ExploreBtnClick() {}
+    // Where a flying reward of that kind lands, or none.
+    virtual Engine::Transform* EffectPos(int kind) {
+        (void)kind;
+        return nullptr;
+    }
 };
 
 }  // namespace Mossvale

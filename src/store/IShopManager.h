@@ -25,6 +25,8 @@ public:
     virtual void MoveBox() {}
     // The shop's free energy is ready to be taken.
     virtual bool HasFreeEnergy() const { return false; }
+    // The free chest or the free energy waits (the shop button's red dot).
+    virtual bool HasTip() const { return HasFreeEnergy(); }
 };
 
 }  // namespace Mossvale

@@ -21,6 +21,10 @@ public:
     // The February event's calendar, and the whole hours to its end.
     virtual SugerTimeType EventTime() const { return SugerTimeType::Done; }
     virtual int EventHour() const { return 0; }
+    // The candy event's calendar, whether its gift view shows, and opening that gift.
+    virtual SugerTimeType TimeType() const { return SugerTimeType::Done; }
+    virtual bool CanShowGift() const { return false; }
+    virtual void OpenGift() {}
 
     static constexpr int CandyPiece = 80101;
 };

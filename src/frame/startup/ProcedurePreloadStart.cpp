@@ -190,7 +190,10 @@ void ProcedurePreload::InitManagers() {
         badges.Init();
     });
     run("LuckyManager", Managers::LuckyManager, plain);
-    run("ActivityManager", Managers::ActivityManager, plain);
+    run("ActivityManager", Managers::ActivityManager, [this](ActivityManager& activity) {
+        activity.SetClock(&app.Clock());
+        activity.Init();
+    });
     run("EventSDKController", Managers::EventSDKController, [](EventSDKController& analytics) {
         analytics.Init();
         // Read at each report: the facade goes with the first scene, the save store stays.
