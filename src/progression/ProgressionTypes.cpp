@@ -4,6 +4,7 @@
 #include "progression/ArrowTipForm.h"
 #include "progression/MainForm.h"
 #include "progression/TalkForm.h"
+#include "progression/mainscreen/MainScreenViews.h"
 #include "progression/badges/BadgeItem.h"
 #include "progression/badges/BadgesForm.h"
 #include "progression/book/ObjectAnimalContext.h"
@@ -53,6 +54,11 @@ void ProgressionTypes::Register(Engine::TypeRegistry& types) {
     types.Register<OrderFood>("OrderFood");
     types.Register<OrderRewardItem>("OrderRewardItem");
     types.Register<MainForm>("MainForm");
+    types.Register<GiftBtnView>("GiftBtnView");
+    types.Register<ActivityBtnView>("ActivityBtnView");
+    types.Register<SugerBtnView>("SugerBtnView");
+    types.Register<SugerGiftView>("SugerGiftView");
+    types.Register<EventBtnView>("EventBtnView");
     types.Register<TaskView>("TaskView");
     types.Register<TaskViewController>("TaskViewController");
     types.Register<MainTaskForm>("MainTaskForm");

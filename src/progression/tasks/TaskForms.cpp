@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "frame/kits/UIExtension.h"
+#include "frame/player/GameManager.h"
+#include "progression/IArrowButtons.h"
 #include "frame/tables/GameConstant.h"
 #include "tov/core/Game.h"
 #include "frame/startup/Mossvale.h"
@@ -15,7 +17,9 @@ bool TaskForms::OpenArrowTip(ArrowTipType kind, int boxId) {
     auto* ui = TovFramework::Game::UI;
     MapManager* board = Mossvale::Mossvale::MapManager;
     if (!ui || !board) return false;
-    return UIExtension::OpenArrowTip(*ui, ArrowLinks{board, board, nullptr, nullptr}, kind, boxId);
+    const GameManager* wallet = Mossvale::Mossvale::GameManager;
+    auto* buttons = wallet ? dynamic_cast<IArrowButtons*>(wallet->MainForm) : nullptr;
+    return UIExtension::OpenArrowTip(*ui, ArrowLinks{board, board, buttons, nullptr}, kind, boxId);
 }
 
 std::string TaskForms::RewardIcon(int kind) {
