@@ -49,7 +49,11 @@ public:
     void UnlockItems(int index) override { gates.UnlockItems(index); }
     void ShowTask(const MainTaskInfo& info) override;
     void HideTask(int type) override;
-    void SetTopBottom(bool enable) override { counters.SetTopBottom(enable); }
+    // Bars that come back show the wallet as it is now (a new game's start changes it unannounced).
+    void SetTopBottom(bool enable) override {
+        counters.SetTopBottom(enable);
+        if (enable) counters.ShowAll();
+    }
     void ShowLevel() override { counters.ShowTop(MainFormParts::TopLevel); }
     void ShowWork() override;
     void WorkShowDone() override { counters.SetWorkText("2/2"); }
