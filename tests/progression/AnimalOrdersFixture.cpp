@@ -39,6 +39,7 @@ void AnimalOrdersFixture::BootSaved(std::int64_t clockMs) {
     Mossvale::UserData user;
     user.GuideStep = Mossvale::IGuideManager::DoneStep;
     user.Diamond = diamonds;
+    if (editUser) editUser(user);
     Mossvale::MapInfo map;
     map.UnlockTile = OpenAreas;
     map.UnlockAnim = unlockAnim;

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "board/pieces/AnimalBoxEntity.h"
 #include "board/pieces/BoxInfo.h"
 #include "frame/player/FoodInfo.h"
+#include "frame/player/UserData.h"
 #include "progression/orders/OrderInfo.h"
 #include "progression/orders/OrderManager.h"
 #include "startup/StartupFixture.h"
@@ -60,4 +62,6 @@ protected:
     std::vector<Mossvale::OrderAttr> orders{{1101, 1001, 0}};
     int unlockAnim = 1;
     int diamonds = 50;
+    // Further changes to the saved player record before the boot.
+    std::function<void(Mossvale::UserData&)> editUser;
 };

@@ -228,7 +228,7 @@ TEST_F(BoardOperationsTest, TheBuildPlacesTheSidePortalsOutsideAnyScene) {
         for (int id : c.loaded) {
             auto portal = Engine::ObjectTemplate::Parse(R"({"name": "Portal)" + std::to_string(id) + R"("})", "test");
             ASSERT_TRUE(portal);
-            board->SetActivityEnter(id, *portal);
+            board->SetActivityObject(id, *portal);
         }
         MapManager::Links links;
         links.boxTable = &table;
