@@ -15,7 +15,9 @@
 #include "frame/player/TipChangeEventArgs.h"
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserInfo.h"
+#include "progression/ArrowTipForm.h"
 #include "progression/MainTaskType.h"
+#include "progression/tasks/TaskForms.h"
 #include "progression/TaskInfo.h"
 #include "engine/ui/Text.h"
 #include "progression/TipForm.h"
@@ -230,6 +232,69 @@ TEST_F(MainScreen, TheCollectionAndBadgeButtonsOpenTheirForms) {
     Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, ObjectBook)->Close();
     ASSERT_TRUE(Script("wait 0.2\ntap " + Ui("Bottom/RewardBtn") + "\nwait 0.5"));
     EXPECT_TRUE(FormOpen(Badges));
+}
+
+// The guidance arrows of the shop, order and energy kinds point at those
+// buttons of the screen: the arrow stands straight above (or, for energy,
+// below) the button.
+TEST_F(MainScreen, TheButtonArrowsPointAtTheShopOrderAndEnergyButtons) {
+    ASSERT_NO_FATAL_FAILURE(BootPlayer(8));
+    using Kind = Mossvale::ArrowTipType;
+    for (const auto& [kind, button] : {std::pair{Kind::Shop, "Bottom/ShopBtn"}, std::pair{Kind::Order, "Bottom/OrderBtn"},
+                                       std::pair{Kind::Energy, "Top/EnergyBar"}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Mossvale::TaskForms::OpenArrowTip(kind, 0));
+        Frames(2);
+        auto* arrow = dynamic_cast<Mossvale::ArrowTipForm*>(
+            Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::ArrowTipForm));
+        ASSERT_TRUE(arrow && arrow->ArrowTip());
+        const Engine::Vec3 target = Part(button)->GetTransform().Position();
+        const Engine::Vec3 tip = arrow->ArrowTip()->Position();
+        EXPECT_NEAR(tip.x, target.x, 1.0f);
+        EXPECT_EQ(tip.y > target.y, kind != Kind::Energy);
+        arrow->Close();
+        Frames(1);
+    }
+}
+
+// A new game's fresh start changes the wallet without its events; the bars
+// it shows again at the end show the new game's wallet.
+TEST_F(MainScreen, ANewGameShowsItsStartingWalletOnTheBarsItRevealsAgain) {
+    Boot();
+    PassGate();
+    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait 0.5"));
+    EXPECT_TRUE(Shown("Top/GoldBar"));
+    EXPECT_TRUE(Shown("Bottom/ShopBtn"));
+    EXPECT_EQ(TextOf("Top/GoldBar/GoldText"), "100");
+    EXPECT_EQ(TextOf("Top/DiamondBar/DiamondText"), "10");
+    EXPECT_EQ(TextOf("Top/EnergyBar/EnergyText"), "80/80");
+    EXPECT_EQ(TextOf("Top/LevelBar/Star/LevelText"), "1");
+    EXPECT_FALSE(Shown("Top/EnergyBar/EnergyCountText")) << "at the cap nothing refills";
+}
+
+// The activity button with no activity chosen asks for the choice form; with
+// an ended one it hands over its rewards (none wait without a reward track),
+// clears it and asks for the choice form. The choice form is not built yet:
+// each ask is one log line.
+TEST_F(MainScreen, TheActivityButtonAsksForTheChoiceAndClearsAnEndedActivity) {
+    editUser = [](Mossvale::UserData& user) {
+        user.Level = 9;
+        user.Activity = 2;
+        user.ActivityTime = StartClockMs - 1000;
+    };
+    BootSaved();
+    ASSERT_TRUE(Shown("LeftSide/ActivityBtn"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Script("tap " + Ui("LeftSide/ActivityBtn") + "\nwait 0.3"));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find("ActivityChoiceForm"), std::string::npos) << log;
+        EXPECT_EQ(UserInfo::CurUser().Activity, 0);
+        EXPECT_EQ(UserInfo::CurUser().ActivityTime, 0);
+        EXPECT_TRUE(Shown("LeftSide/ActivityBtn"));
+    }
 }
 
 }  // namespace
