@@ -51,7 +51,7 @@ void ActivityBtnView::Show(int layerValue) {
 void ActivityBtnView::ShowLeft() {
     const bool chosen = UserInfo::CurUser().Activity > 0;
     const int left = MainScreenLinks::Activity().LeaveSec();
-    SetText(chosen && left > 0 ? TovFramework::TimeUtility::SecToTime(left) : std::string());
+    SetText(chosen && left > 0 ? TovFramework::TimeUtility::SecToHour(left) : std::string());
 }
 
 void ActivityBtnView::Update() {

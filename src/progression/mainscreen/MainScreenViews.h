@@ -45,7 +45,7 @@ private:
 
 class ActivityBtnView : public MainButtonView {
 public:
-    // No activity chosen: the plain look; otherwise its time left, every second.
+    // No activity chosen: the plain look; otherwise its time left ("hh:mm:ss"), every second.
     void Show(int layerValue);
 
 protected:

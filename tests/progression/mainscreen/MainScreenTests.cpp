@@ -297,4 +297,16 @@ TEST_F(MainScreen, TheActivityButtonAsksForTheChoiceAndClearsAnEndedActivity) {
     }
 }
 
+TEST_F(MainScreen, TheActivityButtonCountsDownTheChosenActivitysTimeLeft) {
+    editUser = [](Mossvale::UserData& user) {
+        user.Level = 9;
+        user.Activity = 1;
+        user.ActivityTime = StartClockMs + 3723 * 1000LL;
+    };
+    BootSaved();
+    ASSERT_TRUE(Shown("LeftSide/ActivityBtn"));
+    const std::string first = TextOf("LeftSide/ActivityBtn/Text");
+    EXPECT_TRUE(first == "01:02:03" || first == "01:02:02") << first;
+}
+
 }  // namespace
