@@ -41,11 +41,6 @@ void ExploreManager::SetTables(const TovFramework::DataTable<DRExploreBox>* boxe
     dtObstacle = obstacles;
 }
 
-void ExploreManager::SetOrderManager(IExploreOrderManager* orders) {
-    orderManager = orders ? orders : &baseOrders;
-    if (helper) orderManager->SetData(helper->GetData());
-}
-
 void ExploreManager::SetTaskManager(IExploreTaskManager* tasks) {
     taskManager = tasks ? tasks : &baseTasks;
     if (helper) taskManager->SetData(helper->GetData());
@@ -68,7 +63,7 @@ bool ExploreManager::SetCurLevel(int index) {
     curId = index;
     levelInfo = *level;
     helper = &slot;
-    orderManager->SetData(helper->GetData());
+    orderManager.SetData(helper->GetData());
     taskManager->SetData(helper->GetData());
     return true;
 }
@@ -90,7 +85,7 @@ void ExploreManager::NewMap(MapData& record) {
     record.Items.clear();
     record.OrderTime = 0;
     record.Orders.clear();
-    orderManager->NewOrders();
+    orderManager.NewOrders();
     record.TaskNum = 0;
     record.Tasks.assign(ExploreMapHelper::TaskCount, Vector3Int{});
     taskManager->NewTask();
@@ -120,8 +115,8 @@ void ExploreManager::Load() {
         return;
     }
     map = std::make_unique<LevelMap>(*exploreInfo, record, levelInfo, LevelMap::Tables{dtExploreBox, dtObstacle}, *helper);
-    orderManager->InitFood();
-    orderManager->InitOrder();
+    orderManager.InitFood();
+    orderManager.InitOrder();
     taskManager->InitTask();
     ShowTile();
     ShowCloud();
@@ -166,7 +161,7 @@ void ExploreManager::Game_PauseEvent(bool paused, float) {
 
 void ExploreManager::Update() {
     const float seconds = GetWorld().GetTime().DeltaTime();
-    orderManager->Update(seconds);
+    orderManager.Update(seconds);
     PressStep(seconds);
 }
 

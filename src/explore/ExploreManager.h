@@ -4,8 +4,9 @@
 // its entities, the camera, the steps of entering and leaving a level, and
 // the touches on the map's boxes: dragging, dropping, merging, the long
 // press and gathering, new boxes placed near their source and the removal
-// of boxes and obstacles. The cat's orders, the star tasks, the explore
-// shop and the area monster's fight are reached through their interfaces.
+// of boxes and obstacles. The cat's orders belong to it; the star tasks, the
+// explore shop and the area monster's fight are reached through their
+// interfaces.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -26,14 +27,13 @@
 #include "explore/ExploreLevelInfo.h"
 #include "explore/IExploreArrows.h"
 #include "explore/IExploreEnemy.h"
-#include "explore/ExploreOrderManager.h"
-#include "explore/IExploreOrderManager.h"
 #include "explore/IExploreShopManager.h"
 #include "explore/IExploreTaskManager.h"
 #include "explore/IExploreTouch.h"
 #include "explore/LevelBoxType.h"
 #include "explore/LevelInput.h"
 #include "explore/LevelMap.h"
+#include "explore/orders/ExploreOrderManager.h"
 #include "frame/kits/ISoundExtension.h"
 #include "frame/kits/IUIExtension.h"
 #include "services/INetworkManager.h"
@@ -117,9 +117,7 @@ public:
     // Binds the "ExploreBox" and "Obstacle" tables and chooses the first level.
     void Init();
     void SetTables(const TovFramework::DataTable<DRExploreBox>* boxes, const TovFramework::DataTable<DRObstacle>* obstacles);
-    // The sub-managers; none keeps the manager's own order manager (the
-    // item bag) and the task and shop bases, which do the least.
-    void SetOrderManager(IExploreOrderManager* orders);
+    // The sub-managers; none keeps the task and shop bases, which do the least.
     void SetTaskManager(IExploreTaskManager* tasks);
     void SetShopManager(IExploreShopManager* shop) { shopManager = shop ? shop : &baseShop; }
     // The area monster's side of a hit; none keeps the base.
@@ -166,7 +164,7 @@ public:
     const std::optional<ExploreInfo>& CurInfo() const { return exploreInfo; }
     // The model of the loaded map; none before a load or when the load built none.
     LevelMap* Map() { return map.get(); }
-    IExploreOrderManager& OrderManager() { return *orderManager; }
+    ExploreOrderManager& OrderManager() { return orderManager; }
     IExploreTaskManager& Task() { return *taskManager; }
     IExploreShopManager& Shop() { return *shopManager; }
     IExploreEnemy& Enemy() { return *enemyHit; }
@@ -258,6 +256,9 @@ public:
     void RemoveLevelBox(LevelBoxEntity* box);
     void RemoveLevelBoxData(const LevelBoxData& data);
     void RemoveLevelBoxEntity(LevelBoxEntity* box);
+    // The entities of boxes already out of the model go `seconds` later,
+    // unless the map was left meanwhile.
+    void RemoveLevelBoxEntities(std::vector<int> entityIds, float seconds);
     LevelMap::BoxList GetBoxById(int id);
     // The shown entity of a box's data; none while it is on its way.
     LevelBoxEntity* EntityOf(const LevelBoxData& data) const;
@@ -333,6 +334,8 @@ private:
     void ReturnToStart(LevelBoxEntity& box);
     bool StartMerge(LevelBoxEntity& box);
     void PressStep(float seconds);
+    Engine::Routine HideBoxesLater(std::vector<int> entityIds, float seconds);
+    void HideBoxEntity(int entityId);
     Engine::Routine MergeSequence(LevelMap::BoxList made, LevelMap::BoxList oldBoxes, int draggedEntity, int draggedId);
     // Whether the merge that made `made` has just completed the level's first target.
     bool FirstTargetMade(const LevelMap::BoxList& made);
@@ -358,12 +361,11 @@ private:
     std::map<int, std::vector<int>> cloudIds;
 
     LevelInput input{*this};
-    ExploreOrderManager baseOrders;
+    ExploreOrderManager orderManager{*this};
     IExploreTaskManager baseTasks;
     IExploreShopManager baseShop;
     ExploreEnemyHit baseEnemy{*this};
     IExploreEnemy* enemyHit = &baseEnemy;
-    IExploreOrderManager* orderManager = &baseOrders;
     IExploreTaskManager* taskManager = &baseTasks;
     IExploreShopManager* shopManager = &baseShop;
     IUIExtension baseUi;
