@@ -50,14 +50,8 @@ Engine::Routine ExploreManager::MergeSequence(LevelMap::BoxList made, LevelMap::
         canTouchBox = true;
         co_return;
     }
-    auto hide = [this](int entityId) {
-        boxEntities.erase(entityId);
-        if (links.entity && (links.entity->HasEntity(entityId) || links.entity->IsLoadingEntity(entityId))) {
-            links.entity->HideEntity(entityId);
-        }
-    };
-    hide(draggedEntity);
-    for (const auto& old : oldBoxes) hide(old->Id());
+    HideBoxEntity(draggedEntity);
+    for (const auto& old : oldBoxes) HideBoxEntity(old->Id());
     int exp = 0;
     for (const auto& data : made) {
         ShowBoxEntity(data);
@@ -157,6 +151,26 @@ void ExploreManager::RemoveLevelBoxEntity(LevelBoxEntity* box) {
     if (!box) return;
     boxEntities.erase(box->Id());
     if (links.entity) links.entity->HideEntity(box->Id());
+}
+
+// Out of the registry at once, so no count finds a box that is on its way out.
+void ExploreManager::RemoveLevelBoxEntities(std::vector<int> entityIds, float seconds) {
+    for (int id : entityIds) boxEntities.erase(id);
+    if (!entityIds.empty()) StartRoutine(HideBoxesLater(std::move(entityIds), seconds));
+}
+
+Engine::Routine ExploreManager::HideBoxesLater(std::vector<int> entityIds, float seconds) {
+    const int round = loadRound;
+    co_await Engine::WaitForSeconds(seconds);
+    if (round != loadRound || !loaded) co_return;
+    for (int id : entityIds) HideBoxEntity(id);
+}
+
+void ExploreManager::HideBoxEntity(int entityId) {
+    boxEntities.erase(entityId);
+    if (links.entity && (links.entity->HasEntity(entityId) || links.entity->IsLoadingEntity(entityId))) {
+        links.entity->HideEntity(entityId);
+    }
 }
 
 LevelMap::BoxList ExploreManager::GetBoxById(int id) { return map ? map->GetBoxById(id) : LevelMap::BoxList{}; }

@@ -25,6 +25,7 @@
 #include "explore/entities/ObsEntity.h"
 #include "explore/entities/TileData.h"
 #include "explore/entities/TileEntity.h"
+#include "explore/obstacles/ObsCurseKinds.h"
 #include "explore/obstacles/ObsKinds.h"
 #include "explore/obstacles/ObsPermEntity.h"
 #include "frame/kits/EntityExtension.h"
@@ -78,10 +79,10 @@ void ExploreManager::ShowObsEntity(const std::shared_ptr<ObsData>& data) {
         case ObsType::Normal: EntityExtension::ShowObsNormal(entity, As<ObsNormalData>(data)); break;
         case ObsType::Level: EntityExtension::ShowObsLevel(entity, As<ObsLevelData>(data)); break;
         case ObsType::Res: EntityExtension::ShowObsRes(entity, As<ObsResData>(data)); break;
-        case ObsType::Thorn: EntityExtension::ShowObsThorn<ObsEntity>(entity, As<ObsThornData>(data)); break;
+        case ObsType::Thorn: EntityExtension::ShowObsThorn(entity, As<ObsThornData>(data)); break;
         case ObsType::Energy: EntityExtension::ShowObsEnergy(entity, As<ObsEnergyData>(data)); break;
-        case ObsType::Small: EntityExtension::ShowObsSmall<ObsEntity>(entity, As<ObsSmallData>(data)); break;
-        case ObsType::House: EntityExtension::ShowObsHouse<ObsEntity>(entity, As<ObsHouseData>(data)); break;
+        case ObsType::Small: EntityExtension::ShowObsSmall(entity, As<ObsSmallData>(data)); break;
+        case ObsType::House: EntityExtension::ShowObsHouse(entity, As<ObsHouseData>(data)); break;
         case ObsType::Perm: EntityExtension::ShowObsPerm(entity, As<ObsPermData>(data)); break;
         case ObsType::Bridge: EntityExtension::ShowObsBridge(entity, As<ObsBridgeData>(data)); break;
     }

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "explore/ExploreManager.h"
 #include "explore/ExploreMapHelper.h"
+#include "explore/entities/LevelBoxEntity.h"
 #include "explore/panels/WMinePanel.h"
 #include "explore/panels/WRemovePanel.h"
 #include "explore/panels/WTimePanel.h"
@@ -254,6 +255,21 @@ std::vector<std::pair<int, int>> ObsEntity::DictDrops() {
         else same->second += count;
     }
     return counts;
+}
+
+// ---- Delivery ----
+
+void ObsEntity::DoneTask(const std::vector<LevelBoxEntity*>& boxes) {
+    HideRemoveForm();
+    if (!manager) return;
+    std::vector<int> flying;
+    for (LevelBoxEntity* box : boxes) {
+        if (!box || !box->Data()) continue;
+        manager->RemoveLevelBoxData(*box->Data());
+        box->MoveTo(Position());
+        flying.push_back(box->Id());
+    }
+    manager->RemoveLevelBoxEntities(std::move(flying), DeliverSeconds);
 }
 
 // ---- Cool-down end ----

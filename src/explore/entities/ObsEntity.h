@@ -27,6 +27,8 @@ class WTimePanel;
 class ObsEntity : public MapEntity {
 public:
     static constexpr float MineSeconds = 2;
+    // A delivered box's glide into the obstacle.
+    static constexpr float DeliverSeconds = 0.5f;
     static constexpr const char* MinePanelName = "WMinePanel";
     static constexpr const char* TimePanelName = "WTimePanel";
     static constexpr const char* RemovePanelName = "WRemovePanel";
@@ -57,8 +59,10 @@ public:
     virtual void MineShown() {}
     virtual void GetMineReward() {}
     virtual void ReflashState() {}
-    // Boxes handed over by the delivery panel.
-    virtual void DoneTask(const std::vector<LevelBoxEntity*>& boxes) { (void)boxes; }
+    // Boxes handed over by the delivery panel or the end form: each leaves
+    // its cell and the record at once, glides into the obstacle in 0.5 s
+    // and goes.
+    virtual void DoneTask(const std::vector<LevelBoxEntity*>& boxes);
 
     // The mine panel's button once the energy is enough: the result is
     // settled, the map and the payment reach the settings file together,
@@ -98,6 +102,8 @@ protected:
     // The map's record with the obstacle's changes; the settings file too when `save`.
     void SaveMap(bool save);
     Engine::Vec3 Position() const;
+    // Counts the showings, so a routine of an earlier one knows it is late.
+    int ShowRound() const { return showRound; }
 
     ObsData* data = nullptr;
     Engine::SpriteRenderer* spriteRenderer = nullptr;

@@ -87,20 +87,18 @@ void WRemovePanel::FindBtnClick() {
     }
 }
 
-// Only boxes still on the map are handed over: one merged away or used
-// since the last count is left out.
+// The boxes are counted again at the tap: only boxes still on the map are
+// handed over, not one merged away or used since the last count.
 void WRemovePanel::DoneBtnClick() {
     ObsEntity* obs = obsEntity.Get();
     if (!obs) return;
+    reflash();
     std::vector<LevelBoxEntity*> boxes;
     for (const auto& box : datas) {
         if (static_cast<int>(boxes.size()) >= needNum) break;
         if (LevelBoxEntity* entity = box.Get(); entity && entity->Data()) boxes.push_back(entity);
     }
-    if (static_cast<int>(boxes.size()) < needNum) {
-        reflash();
-        return;
-    }
+    if (static_cast<int>(boxes.size()) < needNum) return;
     obs->DoneTask(boxes);
 }
 
