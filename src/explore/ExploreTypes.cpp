@@ -3,9 +3,15 @@
 #include "engine/core/TypeRegistry.h"
 #include "explore/ExploreDropForm.h"
 #include "explore/forms/ExploreChoiceForm.h"
+#include "explore/forms/ExploreEndForm.h"
 #include "explore/forms/ExploreForm.h"
 #include "explore/forms/ExploreItem.h"
+#include "explore/forms/ExploreTargetView.h"
 #include "explore/forms/LevelEventForm.h"
+#include "explore/orders/ExploreOrderCells.h"
+#include "explore/orders/ExploreOrderForm.h"
+#include "explore/orders/ExploreOrderPanel.h"
+#include "explore/orders/ExploreOrderView.h"
 #include "explore/entities/EnemyHelper.h"
 #include "explore/panels/EnemyPanel.h"
 #include "explore/panels/WMinePanel.h"
@@ -20,6 +26,14 @@ void ExploreTypes::Register(Engine::TypeRegistry& types) {
     types.Register<ExploreChoiceForm>("ExploreChoiceForm");
     types.Register<LevelEventForm>("LevelEventForm");
     types.Register<ExploreItem>("ExploreItem");
+    types.Register<ExploreEndForm>("ExploreEndForm");
+    types.Register<ExploreTargetView>("ExploreTargetView");
+    types.Register<ExploreOrderForm>("ExploreOrderForm");
+    types.Register<ExploreOrderView>("ExploreOrderView");
+    types.Register<ExploreOrderPanel>("ExploreOrderPanel");
+    types.Register<ExploreOrderNeed>("ExploreOrderNeed");
+    types.Register<ExploreOrderReward>("ExploreOrderReward");
+    types.Register<BagItem>("BagItem");
     types.Register<WMinePanel>("WMinePanel");
     types.Register<WTimePanel>("WTimePanel");
     types.Register<WRemovePanel>("WRemovePanel");
