@@ -293,13 +293,15 @@ TALL = [[-0.85, -0.35], [0.0, -0.7], [0.85, -0.35], [0.85, 0.5], [0.0, 0.85], [-
 # on its right and the next cell of its row, its picture on its own cell:
 # the outline is that diamond, raised on the left over the picture.
 FOUR = [[-0.95, -0.6], [0.95, -1.1], [2.85, 0.0], [0.95, 1.1], [-0.95, 0.75]]
-# An explore house covers its cell, the cells above and below on its right
-# and the next cell of its row: a diamond from x -0.95 to 2.85.
 # Explore pictures are drawn centred on their cell's point, about 1.2 units
 # square: their outline is the hexagon inside that square, so a finger on a
 # picture touches it and not the piece standing in front of it.
 EXPLORE_SINGLE = [[-0.6, -0.3], [0.0, -0.6], [0.6, -0.3], [0.6, 0.3], [0.0, 0.6], [-0.6, 0.3]]
-EXPLORE_FOUR = [[-0.95, 0.0], [0.95, -0.55], [2.85, 0.0], [2.85, 1.4], [0.95, 2.4], [-0.95, 1.4]]
+# An explore house holds four cells but its picture, 2.6 units square, is
+# centred on its own cell like every other: the castle in it spans about
+# 1.2 to each side, from its base 0.95 under the point to its towers 1.0
+# over it, and the outline is the hexagon over that castle.
+EXPLORE_HOUSE = [[-1.2, -0.95], [0.0, -1.1], [1.2, -0.95], [1.2, 1.0], [0.0, 1.05], [-1.2, 1.0]]
 
 
 def collider_asset():
@@ -322,7 +324,7 @@ def explore_assets():
     for b in explore.all_boxes():
         entries.append({"BoxId": b.id, "Points": EXPLORE_SINGLE})
     for o in explore.all_obstacles():
-        entries.append({"BoxId": o.id, "Points": EXPLORE_FOUR if o.kind == explore.O_HOUSE else EXPLORE_SINGLE})
+        entries.append({"BoxId": o.id, "Points": EXPLORE_HOUSE if o.kind == explore.O_HOUSE else EXPLORE_SINGLE})
     text = json.dumps({"BoxColliders": entries}, separators=(",", ":"))
     text = text.replace('},{"BoxId"', '},\n{"BoxId"').replace('"BoxColliders":[', '"BoxColliders":[\n')
     write("Level/LevelCollider.asset.json", text + "\n")
