@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Clock.h"
+
 #include "explore/ExploreInfo.h"
 #include "explore/ExploreMapHelper.h"
 #include "explore/LevelBoxData.h"
@@ -113,3 +115,13 @@ std::string ExploreBoxFixture::StoredMap() const {
 
 int ExploreBoxFixture::Gold() const { return Mossvale::UserInfo::CurUser().Gold; }
 int ExploreBoxFixture::Diamonds() const { return Mossvale::UserInfo::CurUser().Diamond; }
+
+::testing::AssertionResult ExploreBoxFixture::Pass(int seconds) {
+    auto& clock = dynamic_cast<Engine::ManualWallClock&>(app->Clock());
+    for (int s = 0; s < seconds; ++s) {
+        clock.AdvanceMs(1000);
+        auto waited = Script("wait 1");
+        if (!waited) return waited;
+    }
+    return ::testing::AssertionSuccess();
+}

@@ -86,6 +86,8 @@ protected:
     }
     int Gold() const;
     int Diamonds() const;
+    // The local clock moves on by `seconds`, one second a frame-second at a time.
+    ::testing::AssertionResult Pass(int seconds);
 
     ExploreScene::FakeMonster monster;
     ExploreScene::RecordingUi ui;

@@ -45,8 +45,8 @@ void ExploreFixture::BootReturning(const Seed& seed, Engine::AssetPaths assets) 
     BootOnSave(std::move(assets));
 }
 
-void ExploreFixture::BootOnSave(Engine::AssetPaths assets) {
-    Boot(std::move(assets));
+void ExploreFixture::BootOnSave(Engine::AssetPaths assets, std::int64_t clockMs) {
+    Boot(std::move(assets), clockMs);
     PassGate();
     ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 10\nwait-until touch-on within 2\nwait 0.1"));
     Mossvale::ExploreManager& explore = Explore();
@@ -54,7 +54,6 @@ void ExploreFixture::BootOnSave(Engine::AssetPaths assets) {
     links.networkManager = &account;
     explore.SetLinks(links);
     explore.SetShopManager(&shop);
-    explore.SetOrderManager(&orders);
     explore.SetTaskManager(&tasks);
 }
 

@@ -2,7 +2,7 @@
 // (three huts on the island), entering explore levels from the level lists
 // and leaving them by the explore screen's back button, through touches.
 // The lists stand in for the island's explore portal, which is not built.
-// The explore shop, the server account and the cat's orders are test
+// The explore shop, the server account and the star tasks are test
 // doubles that count what the explore mode asks of them.
 #pragma once
 #include <functional>
@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "explore/ExploreManager.h"
-#include "explore/ExploreOrderManager.h"
-#include "explore/IExploreOrderManager.h"
+#include "explore/orders/ExploreOrderManager.h"
 #include "explore/IExploreShopManager.h"
 #include "explore/IExploreTaskManager.h"
 #include "explore/MapData.h"
@@ -47,12 +46,6 @@ struct FakeAccount : Mossvale::INetworkManager {
     }
 };
 
-// The real item bag; the orders are the test's.
-struct FakeOrders : Mossvale::ExploreOrderManager {
-    bool orderDone = false;
-    bool HasOrderDone() const override { return orderDone; }
-};
-
 struct FakeTasks : Mossvale::IExploreTaskManager {
     bool reward = false;
     std::vector<std::pair<int, int>> added;  // (task, count) as counted
@@ -76,10 +69,11 @@ protected:
     // the explore doubles are in place.
     void BootReturning(const Seed& seed, Engine::AssetPaths assets = Engine::AssetPaths());
     void BootReturning() { BootReturning(Seed{}); }
-    // Boots on the save the folder holds (a restart) and waits on the island
-    // with touch on; the explore doubles are in place.
-    void BootOnSave(Engine::AssetPaths assets = Engine::AssetPaths());
+    // Boots on the save the folder holds (a restart, its clock at `clockMs`)
+    // and waits on the island with touch on; the explore doubles are in place.
+    void BootOnSave(Engine::AssetPaths assets = Engine::AssetPaths(), std::int64_t clockMs = StartClockMs);
     Mossvale::ExploreManager& Explore() const;
+    Mossvale::ExploreOrderManager& Orders() const { return Explore().OrderManager(); }
 
     // From the island: opens the level's list, taps its go button, waits
     // under the clouds until they have parted and the map stands.
@@ -102,6 +96,5 @@ protected:
 
     ExploreScene::CountingShop shop;
     ExploreScene::FakeAccount account;
-    ExploreScene::FakeOrders orders;
     ExploreScene::FakeTasks tasks;
 };

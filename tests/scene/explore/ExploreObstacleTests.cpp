@@ -110,7 +110,7 @@ TEST_F(ExploreObstacles, AWeedIsPaidMinedAndItsItemsReachTheBag) {
     ASSERT_TRUE(Script("tap ui " + std::string(CutButton) + "\nwait 1"));
     EXPECT_EQ(Energy(), energy - 2) << "paid at once";
     EXPECT_FALSE(InRecord(1002)) << "settled at once";
-    const int weeds = orders.GetFoodNum(1001), patches = orders.GetFoodNum(1002);
+    const int weeds = Orders().GetFoodNum(1001), patches = Orders().GetFoodNum(1002);
     EXPECT_GE(weeds, 1);
     EXPECT_GE(patches, 1);
     ASSERT_NE(ObsAt(Spot), nullptr) << "still mining";

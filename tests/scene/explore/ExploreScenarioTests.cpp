@@ -9,7 +9,13 @@
 
 #include "ExploreBoxFixture.h"
 #include "ExploreFixture.h"
+#include "board/bundles/ShopBoxEntity.h"
+#include "explore/MapData.h"
+#include "explore/ObsData.h"
 #include "frame/player/SaveKeys.h"
+#include "frame/player/UserInfo.h"
+#include "frame/startup/Mossvale.h"
+#include "store/ShopManager.h"
 
 namespace {
 
@@ -113,6 +119,105 @@ TEST_F(ExploreMapPlay, MergeCollectZoomAndPanThenLeaveAndFindItAllAfterARestart)
     const Engine::Vec3 again = *Explore().Input().CameraPos();
     EXPECT_NEAR(again.y, panned.y, 0.01f);
     EXPECT_NEAR(again.z, zoomed.z, 0.01f) << "the zoom is kept with the map";
+}
+
+// Level 1 near its end: two of the four cursed objects lifted, the roses
+// and crowns of the first and third targets made, a magic gem next to the
+// third object and a pair of shears from an order beside it.
+TEST_F(ExploreMapPlay, AMapNearItsEndIsFinishedAndItsCampClaimedOnTheIsland) {
+    using Mossvale::ObsData;
+    const Cell house{5, 11}, third{7, 7};
+    Mossvale::MapData map = Seeded({{106006, 2, 6}, {106006, 2, 8}, {106006, 2, 10}, {101004, 3, 5}, {101004, 3, 7},
+                                    {101004, 3, 9}, {101002, 6, 8}, {105001, 6, 6}});
+    map.Obss.push_back({9001, house.row, house.col, {}, 0});
+    map.Obss.push_back({8001, 1, 5, {}, ObsData::DoneTime});
+    map.Obss.push_back({8001, 1, 7, {}, ObsData::DoneTime});
+    map.Obss.push_back({8001, third.row, third.col, {}, 0});
+    map.Obss.push_back({8001, 8, 6, {}, 0});
+    ASSERT_TRUE(Play(map));
+    ASSERT_TRUE(Script(
+        "tap " + At(third) + "\nwait 0.2\n"
+        "tap ui GameManagers/WCanvas/WRemovePanel/DoneBtnObj\n"
+        "wait 0.7\n"
+        "expect form-open 124\n"                      // the third lifted curse's dialogue
+        "expect cell-box 6 8 == 0"));
+    EXPECT_EQ(ui.talks.back(), 2001601);
+    ASSERT_TRUE(EndTalk());
+    ASSERT_TRUE(Script(
+        "tap " + At(house) + "\nwait 0.3\n"
+        "expect form-open 157\n"
+        "tap ui \"UI Form Instances/UI Group - Default/ExploreEndForm/Panel/Bg/DoneBtnObj\"\n"
+        "wait 0.7\n"
+        "expect form-open 124\n"                      // the closing dialogue
+        "expect explore-record DoneId == 1\n"
+        "expect cell-box 2 6 == 0\nexpect cell-box 3 5 == 0\n"
+        "expect cell-box 6 6 == 105001"));
+    EXPECT_EQ(ui.talks.back(), 2001701);
+    ASSERT_TRUE(Leave());
+
+    const std::string claim = Row(1) + "/CanClaimObj/GetBtn";
+    ASSERT_TRUE(Script(
+        "open-form 151\nwait-until form-open 151 within 1\nwait 0.4\n"
+        "expect object-active \"" + Row(1) + "/CanClaimObj\" == true\n"
+        "tap ui \"" + claim + "\"\nwait 0.2\n"
+        "tap ui \"" + std::string(ExploreScene::ChoiceForm) + "/Panel/Bg/CloseBtn\"\nwait 1"));
+    const auto& bundles = Mossvale::UserInfo::CurMapInfo().RewardBoxs;
+    ASSERT_EQ(bundles.size(), 1u);
+    EXPECT_EQ(bundles.front().Ids, std::vector<std::int32_t>{90101});
+
+    Quit();
+    BootOnSave();
+    EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().DoneId, 1);
+    EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().GotReward, 1);
+    ASSERT_EQ(Mossvale::UserInfo::CurMapInfo().RewardBoxs.size(), 1u);
+    EXPECT_EQ(Mossvale::UserInfo::CurMapInfo().RewardBoxs.front().Ids, std::vector<std::int32_t>{90101});
+    ASSERT_TRUE(Script("wait 1"));
+    const auto bags = Mossvale::Mossvale::ShopManager->MapBoxes();
+    ASSERT_EQ(bags.size(), 1u) << "the camp waits in its bag on the island";
+    EXPECT_EQ(bags.front()->Ids(), std::vector<std::int32_t>{90101});
+}
+
+// A map of the player's own with two weeds beside the cat and six orders,
+// the first of which the weeds' items complete.
+TEST_F(ExploreMapPlay, MinedItemsCompleteAnOrderAndTheWaitRunsOnWhileAway) {
+    const Cell weeds[] = {{4, 10}, {4, 12}};
+    Mossvale::MapData map = Seeded({});
+    for (const Cell weed : weeds) map.Obss.push_back({1001, weed.row, weed.col, {}, 0});
+    map.Orders.push_back({{{1001, 2}, {1002, 1}, {3001, 1}}, {{102001, 1}, {103001, 2}}});
+    for (int i = 0; i < 5; ++i) map.Orders.push_back({{{1003, 9}, {2003, 9}, {3003, 9}}, {{102001, 1}, {103001, 1}}});
+    map.Items = {{1002, 1}, {3001, 1}};
+    ASSERT_TRUE(Play(map));
+    const std::string dot = "\"" + std::string(ExploreScene::Screen) + "/OrderBtnTrans/Tip\"";
+    ASSERT_TRUE(Script("expect object-active " + dot + " == false"));
+    for (const Cell weed : weeds) {
+        ASSERT_TRUE(Script("tap " + At(weed) + "\nwait 0.2\ntap ui GameManagers/WCanvas/WMinePanel/CutBtn\nwait 2.3"));
+    }
+    ASSERT_TRUE(Script("expect object-active " + dot + " == true"));   // an order can be done
+    const std::string form = "UI Form Instances/UI Group - Default/ExploreOrderForm/Panel/Bg/";
+    ASSERT_TRUE(Script(
+        "tap " + At(CatCell) + "\nwait 0.4\n"
+        "expect form-open 153\n"
+        "tap ui \"" + form + "OrderPanel/OrderObj/DoneBtnObj\"\nwait 0.7\n"
+        "expect form-open 153 == false\n"
+        "expect object-active " + dot + " == false"));
+    EXPECT_EQ(CountOf(102001), 1) << "the order's pieces stand beside the cat";
+    EXPECT_EQ(CountOf(103001), 2);
+    const std::int64_t completed = Explore().NowMs();
+    ASSERT_TRUE(Script(
+        "tap " + At(CatCell) + "\nwait 0.4\n"
+        "tap ui \"" + form + "OrderPanel/OrderObj/DeleteBtn\"\nwait 0.2\n"
+        "tap ui \"" + form + "CloseBtn\"\nwait 0.4"));
+    ASSERT_TRUE(Leave());
+    Quit();
+
+    // Back 1.5 intervals (45 s) after the order was completed.
+    BootOnSave(Engine::AssetPaths(), completed + 45000);
+    ASSERT_TRUE(Enter(1));
+    auto& orders = Explore().OrderManager();
+    ASSERT_NE(orders.TimeOrder(), nullptr);
+    EXPECT_EQ(orders.AllOrder().size(), 6u) << "five orders and the waiting slot";
+    EXPECT_EQ(Explore().CurMapData().Orders.size(), 5u);
+    EXPECT_EQ(orders.TimeOrder()->Time(), 15) << "half an interval left";
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "explore/ExploreMapHelper.h"
 #include "explore/ExploreTipChangeEventArgs.h"
+#include "explore/MapData.h"
 #include "explore/forms/ExploreForm.h"
 #include "frame/kits/ISoundExtension.h"
 #include "frame/kits/IUIExtension.h"
@@ -92,8 +94,19 @@ TEST_F(ExploreScreen, TheCountersShowTheWalletAndTheCountdownRunsOnlyWhileEnergy
 }
 
 TEST_F(ExploreScreen, TheDotsStartFromTheManagersAndFollowTheirEvents) {
-    BootReturning();
-    orders.orderDone = true;
+    // A map of level 1 whose bag holds what its one order asks for.
+    Seed seed;
+    Mossvale::MapData map;
+    map.Id = 1;
+    map.UnlockArea = 1;
+    map.WitchHp = 200;
+    map.Tasks.resize(Mossvale::ExploreMapHelper::TaskCount);
+    map.Boxs.push_back({107001, 3, 11});
+    map.Orders.push_back({{{1001, 2}, {1002, 1}, {3001, 3}}, {{102001, 1}, {103001, 1}}});
+    map.Items = {{1001, 2}, {1002, 5}, {3001, 3}};
+    map.OrderTime = StartClockMs;
+    seed.normal = map;
+    BootReturning(seed);
     EnterRecorded();
     EXPECT_TRUE(Active(screen->TipObject(3))) << "an order can be done on entry";
     EXPECT_FALSE(Active(screen->TipObject(2)));
