@@ -111,7 +111,8 @@ TEST_F(ExploreSaveTest, BothSlotsRoundTripThroughTheSettingsFile) {
     const MapData normal = UserInfo::CurExploreMapInfo();
     Enter(101);
     UserInfo::CurEventMapInfo().Items.push_back({4002, 5});
-    UserInfo::CurEventMapInfo().Orders.push_back({{{1001, 2}, {4002, 3}, {3001, 4}}, {{102001, 1}, {110001, 2}}});
+    ASSERT_EQ(UserInfo::CurEventMapInfo().Orders.size(), 6u) << "a new map's six orders";
+    UserInfo::CurEventMapInfo().Orders.front() = {{{1001, 2}, {4002, 3}, {3001, 4}}, {{102001, 1}, {110001, 2}}};
     manager->EndExplore(false);
     const MapData event = UserInfo::CurEventMapInfo();
     EXPECT_EQ(UserInfo::CurExploreMapInfo(), normal);
@@ -161,7 +162,7 @@ TEST_F(ExploreSaveTest, AHigherLevelTakesOverItsSlotAndKeepsTheFinishedMarkAndCa
     EXPECT_EQ(record.WitchHp, 0);
     EXPECT_EQ(record.GiftId, 0);
     EXPECT_EQ(record.OrderTime, 0);
-    EXPECT_TRUE(record.Orders.empty());
+    EXPECT_EQ(record.Orders.size(), 6u) << "the new map's own six orders";
     EXPECT_TRUE(record.Items.empty());
     EXPECT_EQ(record.TaskNum, 0);
     EXPECT_EQ(record.Tasks, std::vector<Mossvale::Vector3Int>(19));
