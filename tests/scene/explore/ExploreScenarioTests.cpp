@@ -10,6 +10,7 @@
 #include "ExploreBoxFixture.h"
 #include "ExploreFixture.h"
 #include "board/bundles/ShopBoxEntity.h"
+#include "explore/LevelTile.h"
 #include "explore/MapData.h"
 #include "explore/ObsData.h"
 #include "frame/player/SaveKeys.h"
@@ -82,6 +83,34 @@ TEST_F(ExploreTrip, ToLevelOneAndBackWithTheMapSavedAndNoSecondDialogue) {
         "wait 0.5\n"
         "expect form-open 124 == false\n"
         "expect cell-box 3 11 == 107001"));
+}
+
+// The shipped level 1 on a new map: the weed three rows under the cat is
+// in reach; its items reach the bag the cat's order form shows.
+TEST_F(ExploreTrip, ANewMapsWeedFillsTheBagTheCatsFormShows) {
+    BootReturning();
+    ASSERT_TRUE(Enter(1));
+    ASSERT_TRUE(EndTalk());
+    const Mossvale::LevelTile* weed = Explore().GetTile(6, 10);
+    ASSERT_NE(weed, nullptr);
+    Explore().Input().SetCameraPos({weed->Pos.x, weed->Pos.y + 1.5f, 7});
+    Frames(2);
+    const std::string form = "UI Form Instances/UI Group - Default/ExploreOrderForm/Panel/Bg/";
+    ASSERT_TRUE(Script(
+        "expect cell-obstacles 6 10 == 1001:0\n"
+        "tap cell 6 10\nwait 0.2\n"
+        "tap ui GameManagers/WCanvas/WMinePanel/CutBtn\nwait 2.3\n"
+        "expect cell-obstacles 6 10 == \"\"\n"
+        "tap cell 3 11\nwait 0.4\n"
+        "expect form-open 153\n"
+        "expect object-active \"" + form + "Bag/Item0\" == true\n"
+        "expect object-active \"" + form + "Bag/Item1\" == false"));
+    auto& orders = Explore().OrderManager();
+    const int weeds = orders.GetFoodNum(1001);
+    EXPECT_GE(weeds, 1);
+    EXPECT_LE(weeds, 2);
+    EXPECT_TRUE(Script("expect text \"" + form + "Bag/Item0/FoodNum\" == " + std::to_string(weeds)));
+    EXPECT_EQ(orders.AllOrder().size(), 6u);
 }
 
 class ExploreMapPlay : public ExploreBoxFixture {};
