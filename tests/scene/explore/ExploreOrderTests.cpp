@@ -271,6 +271,25 @@ TEST_F(ExploreOrders, TheTimedRefillIsAnnouncedButAWaitBoughtWithDiamondsIsNot) 
     events->Unsubscribe(Mossvale::ExploreOrderEventArgs::EventId, subscription);
 }
 
+TEST_F(ExploreOrders, ANeedsFindArrowTurnsTheCameraToAnObstacleThatDropsTheItem) {
+    Mossvale::MapData map = WithOrders({Order({{3001, 1}, {1001, 1}, {2001, 1}})}, {}, StartClockMs);
+    const Cell stone{6, 6}, weed{6, 12};
+    map.Obss.push_back({2001, stone.row, stone.col, {}, 0});
+    map.Obss.push_back({1001, weed.row, weed.col, {}, 0});
+    ASSERT_TRUE(Play(map));
+    struct Case { int need; Cell at; };
+    for (const Case c : {Case{0, stone}, Case{1, weed}}) {
+        ASSERT_TRUE(OpenForm());
+        ASSERT_TRUE(Tap("OrderPanel/OrderObj/Need" + std::to_string(c.need) + "/FindBtn"));
+        EXPECT_EQ(OrderForm(), nullptr) << "the form closed";
+        ASSERT_TRUE(Script("wait 1.2"));
+        const Engine::Vec3 target = Explore().GetTile(c.at.row, c.at.col)->Pos;
+        const Engine::Vec3 camera = *Explore().Input().CameraPos();
+        EXPECT_NEAR(camera.x, target.x, 0.05f) << "need " << c.need;
+        EXPECT_NEAR(camera.y, target.y, 0.05f) << "need " << c.need;
+    }
+}
+
 TEST_F(ExploreOrders, ADamagedOrderListIsRepairedOnLoad) {
     std::vector<ExploreOrderAttr> saved = {ExploreOrderAttr{}};  // a waiting slot is never saved
     for (int i = 0; i < 7; ++i) saved.push_back(Order({{1001, 1 + i}, {2001, 9}, {3001, 9}}));
