@@ -1,5 +1,6 @@
-// The tutorial as the wallet sees it: its step, and the fresh start of a new
-// game. The base reads the saved step and starts nothing.
+// The first-island tutorial as the rest of the game sees it: its step, the
+// fresh start of a new game and the lesson hooks the board, the pieces and
+// the forms call. The base reads the saved step and runs no lesson.
 #pragma once
 
 #include <array>
@@ -21,6 +22,8 @@ public:
     static constexpr std::array<Cell, 3> Paddy1{{{17, 4}, {19, 5}, {20, 6}}};
     static constexpr std::array<Cell, 4> Paddy2{{{18, 7}, {17, 7}, {17, 6}, {16, 7}}};
     static constexpr std::array<Cell, 1> Paddy3{{{14, 6}}};
+    // The resource cut in the tutorial's last lesson.
+    static constexpr Cell ResPos{13, 5};
 
     virtual ~IGuideManager() = default;
 
@@ -41,9 +44,23 @@ public:
     // Taps on a piece's bubble that the current lesson answers; the base has
     // no lessons, so it accepts no cell and answers none.
     virtual bool ClickRight(int row, int col) { (void)row, (void)col; return false; }
+    virtual void ClickKey(BoxEntity& piece) { (void)piece; }
     virtual void ClickPlant(BoxEntity& piece) { (void)piece; }
+    virtual void CheckCellectFood(BoxEntity& piece) { (void)piece; }
+    virtual void ClickMagic(BoxEntity& piece) { (void)piece; }
+    virtual void StartCut(BoxEntity& piece) { (void)piece; }
     virtual void OpenOrder(BoxEntity& piece) { (void)piece; }
     virtual void ShowBuild(BoxEntity& piece) { (void)piece; }
+    // The drag lessons: a drag started (the hand hint hides), a drag that
+    // merged, with the cell it was dropped on, and one that did not.
+    virtual void HideTip() {}
+    virtual void UnlockAnimal(int row, int col) { (void)row, (void)col; }
+    virtual void MergePaddy1(int row, int col) { (void)row, (void)col; }
+    virtual void MergePaddy2(int row, int col) { (void)row, (void)col; }
+    virtual void MergePaddy3(int row, int col) { (void)row, (void)col; }
+    virtual void DelayShowHand() {}
+    // A resource's harvest started while the tutorial runs.
+    virtual void CutDone() {}
     // The order form opened: the hint pointing at an order is no longer due.
     virtual void SetNoShowOrder() {}
     // The tutorial's order was started and finished at once.
@@ -54,9 +71,6 @@ public:
     virtual void ShowAttackTip() {}
     // The task-complete form closed while the tutorial runs: its lesson goes on.
     virtual void GuideTaskDone() {}
-    // The first palace's main task was paid: the overlay's tip (step 33), whose
-    // close announces the next build task. The base has no overlay.
-    virtual void ShowTip5() {}
 };
 
 }  // namespace Mossvale

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "progression/ArrowTipForm.h"
 #include "progression/MainForm.h"
+#include "progression/NewbieForm.h"
 #include "progression/TalkForm.h"
 #include "progression/mainscreen/MainScreenViews.h"
 #include "progression/badges/BadgeItem.h"
@@ -46,6 +47,7 @@ void ProgressionTypes::Register(Engine::TypeRegistry& types) {
     types.Register<TipForm>("TipForm");
     types.Register<TipMergeForm>("TipMergeForm");
     types.Register<TalkForm>("TalkForm");
+    types.Register<NewbieForm>("NewbieForm");
     types.Register<TipItem>("TipItem");
     types.Register<OrderForm>("OrderForm");
     types.Register<OrderAnim>("OrderAnim");

@@ -1,5 +1,8 @@
 #include "board/grid/InputManager.h"
 
+#include "progression/GuideStep.h"
+#include "progression/IGuideManager.h"
+
 #include <algorithm>
 
 #include "board/pieces/BoxEntity.h"
@@ -217,12 +220,22 @@ void InputManager::GuideDone(float /*delay*/) {
     highlight.CancelLoading();
     isMoved = false;
     PlaySound(SoundID::TileMove);
-    if (curSames.size() < 2) {
+    IGuideManager& guide = Map()->Guide();
+    if (curSames.size() < 2 || !curTouchTile) {
         ResetSames();
         ReturnToStart();
+        guide.DelayShowHand();
         return;
     }
+    const int row = curTouchTile->Row, col = curTouchTile->Col;
     StartMerge();
+    switch (guide.CurStep()) {
+        case static_cast<int>(GuideStep::MergeKey): guide.UnlockAnimal(row, col); break;
+        case static_cast<int>(GuideStep::MergePaddy1): guide.MergePaddy1(row, col); break;
+        case static_cast<int>(GuideStep::MergePaddy2): guide.MergePaddy2(row, col); break;
+        case static_cast<int>(GuideStep::MergePaddy3): guide.MergePaddy3(row, col); break;
+        default: break;
+    }
 }
 
 void InputManager::SetCanTouch(bool enable) {

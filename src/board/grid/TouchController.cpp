@@ -262,8 +262,14 @@ void TouchController::Guide(const std::vector<const Engine::Finger*>& list) {
     if (first.Down()) {
         if (Cast(centre, LayerMask) == 0) return;
         downTime = Now();
-        if (raycastHit2Ds[0].Tag() != "Box") return;
-        Engine::GameObject* hit = raycastHit2Ds[0].Object();
+        // The lesson's pieces can stand partly behind the witch at her first
+        // stage; with no other touch to give, the finger finds the piece.
+        const Engine::RaycastHit2D* box = nullptr;
+        for (int i = 0; i < hitCount && !box; ++i) {
+            if (raycastHit2Ds[static_cast<size_t>(i)].Tag() == "Box") box = &raycastHit2Ds[static_cast<size_t>(i)];
+        }
+        if (!box) return;
+        Engine::GameObject* hit = box->Object();
         BoxEntity* piece = hit ? hit->GetComponentInParent<BoxEntity>() : nullptr;
         if (piece && piece->Data() && Tutorial().TouchBox(*piece)) {
             downType = DownType::Box;

@@ -211,6 +211,7 @@ void ResBoxEntity::StartCut() {
         if (boxData->LeftCut() > 0) boxData->CutOne();
     });
     board->Wui().HideBaseCut();
+    if (board->Guide().IsGuide()) board->Guide().CutDone();
 }
 
 void ResBoxEntity::AnimDoneAction() {

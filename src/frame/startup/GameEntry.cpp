@@ -14,6 +14,7 @@
 #include "board/grid/BoardTypes.h"
 #include "board/panels/WuiPanelTypes.h"
 #include "explore/ExploreProbes.h"
+#include "progression/GuideProbes.h"
 #include "explore/ExploreTypes.h"
 #include "frame/startup/FirstSceneTypes.h"
 #include "frame/kits/FrameKitTypes.h"
@@ -81,6 +82,7 @@ void GameEntry::AddScriptProbes(Engine::Application& app, Engine::ScriptRunner& 
     StartupProbes::Add(app, runner);
     BoardProbes::Add(app, runner);
     ExploreProbes::Add(app, runner);
+    GuideProbes::Add(app, runner);
 }
 
 int GameEntry::ExitCode(const Engine::Application&) { return StartupProbes::Failure().empty() ? 0 : StartupFailedExitCode; }

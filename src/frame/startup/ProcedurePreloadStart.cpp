@@ -237,7 +237,7 @@ void ProcedurePreload::LoadStart() {
             Fail(path, "not an object template");
             return;
         }
-        asset->Template()->Instantiate(app.GetWorld());
+        if (Engine::GameObject* story = asset->Template()->Instantiate(app.GetWorld())) story->SetName("Start(Clone)");
         mLoadStartComplete = true;
     };
     callbacks.failure = [this](const std::string& path, TovFramework::LoadResourceStatus, const std::string& error,

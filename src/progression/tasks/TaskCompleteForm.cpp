@@ -14,6 +14,7 @@
 #include "frame/player/RewardType.h"
 #include "frame/player/SaveBatch.h"
 #include "progression/GuideManager.h"
+#include "progression/GuideStep.h"
 #include "progression/MainTaskType.h"
 #include "progression/TalkArgs.h"
 #include "progression/TaskManager.h"
@@ -147,7 +148,10 @@ void TaskCompleteForm::LeadOn(const UITaskArgs& finished) {
     const MainTaskInfo& task = finished.TaskInfo;
     const int island = task.Id / 1000;
     if (TaskNames::IsPalace(task) && task.Id == FirstPalace) {
-        Guide().ShowTip5();
+        // The first palace is the tutorial's last word: its overlay's tip 5,
+        // whose close announces the next build task.
+        if (ui && UIExtension::OpenUIForm(*ui, UIFormId::NewbieForm, GuideStep::ShowTip5)) return;
+        if (tasks) tasks->ShowNewTask(task.Type);
         return;
     }
     if (TaskNames::IsPalace(task) || TaskNames::IsAnimal(task)) {

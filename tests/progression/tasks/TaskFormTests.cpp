@@ -17,6 +17,7 @@
 #include "frame/tables/DRLevel.h"
 #include "frame/tables/GameConstant.h"
 #include "progression/MainTaskType.h"
+#include "progression/NewbieForm.h"
 #include "progression/tasks/MainTaskForm.h"
 #include "progression/tasks/MainTaskItem.h"
 #include "progression/tasks/TaskCompleteForm.h"
@@ -63,6 +64,20 @@ protected:
         if (Tasks().CanShowMainTask()) return ::testing::AssertionFailure() << "the queue opened before it closed";
         return Script("wait-until form-open 116 == false within 4");
     }
+    // The tutorial overlay's last tip: tip 5 and the first animal's words on
+    // the first palace; a tap on the tip closes it, and the next task follows.
+    ::testing::AssertionResult TipFiveThrough() {
+        const std::string overlay = "\"UI Form Instances/UI Group - Guide/NewbieForm/";
+        if (auto open = Script("wait-until form-open 103 within 1\nexpect object-active " + overlay + "Tip_5\"\n" +
+                               "expect object-active " + overlay + "AnimalTip\"");
+            !open) {
+            return open;
+        }
+        if (FormOpen(NewTask)) return ::testing::AssertionFailure() << "the next task showed under the tip";
+        const std::string words = Mossvale::NewbieForm::GetTalk(Mossvale::NewbieForm::PalaceTalk);
+        if (auto said = Script("expect text " + overlay + "AnimalTip/TipText\" == \"" + words + "\""); !said) return said;
+        return Script("tap ui " + overlay + "Tip_5\"\nwait 0.1\nexpect form-open 103 == false");
+    }
     // The queue is open again: nothing of it is showing and a level-up waiting opens its form.
     ::testing::AssertionResult Reopened() {
         for (int id : {Complete, NewTask, Level, Talk}) {
@@ -108,6 +123,7 @@ void TaskHandshake::Run(Path path) {
         case Path::FirstPalace:
             ASSERT_NO_FATAL_FAILURE(Finish(Type::Build, 1701));
             ASSERT_TRUE(PayComplete());
+            ASSERT_TRUE(TipFiveThrough());
             ASSERT_TRUE(NewTaskShown(2302));
             break;
         case Path::AnimalWithDialogue:
