@@ -1,5 +1,5 @@
-// A new player's first start: the fresh wallet, and the island written as
-// finished-tutorial state, so the next launch builds the board from the save.
+// A new player's first start: the fresh wallet and the tutorial's overlay,
+// with nothing of the tutorial written until it is finished.
 #include <fstream>
 
 #include "StartupFixture.h"
@@ -17,37 +17,33 @@
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserData.h"
 #include "frame/player/UserInfo.h"
-#include "progression/IGuideManager.h"
+#include "progression/GuideManager.h"
 #include "frame/startup/Mossvale.h"
 
 namespace {
 
 using NewPlayerTest = StartupFixture;
 
-TEST_F(NewPlayerTest, TheFirstStartEndsWithTheIslandSavedAsFinishedTutorial) {
+TEST_F(NewPlayerTest, TheFirstStartOpensTheTutorialWithTheFreshWallet) {
     Boot();
     PassGate();
     ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5"));
-    ASSERT_TRUE(Script("wait 0.5\nexpect form-open 103 == false"));
+    ASSERT_TRUE(Script("wait 0.5\nexpect form-open 103"));
 
     const Mossvale::UserData& user = Mossvale::UserInfo::CurUser();
-    EXPECT_EQ(user.GuideStep, Mossvale::IGuideManager::DoneStep);
     EXPECT_EQ(user.Gold, 100);
     EXPECT_EQ(user.Diamond, 10);
     EXPECT_EQ(user.Energy, 80);
+    EXPECT_EQ(user.Exp, 0);
     EXPECT_EQ(user.Level, 1);
+    ASSERT_NE(Mossvale::Mossvale::GuideManager, nullptr);
+    EXPECT_TRUE(Mossvale::Mossvale::GuideManager->IsGuide());
 
-    // What is on disk now is what the next launch reads.
+    // Only the finished tutorial is ever written: the disk still says it has not begun.
     Mossvale::TovSettingHelper disk(root / "save");
     ASSERT_TRUE(disk.Load());
     auto saved = disk.GetObject<Mossvale::UserData>(Mossvale::SaveKeys::User);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->GuideStep, Mossvale::IGuideManager::DoneStep);
-    auto board = disk.GetObject<Mossvale::BoxInfo>(Mossvale::SaveKeys::BoxInfo);
-    ASSERT_TRUE(board);
-    ASSERT_NE(Mossvale::Mossvale::MapManager, nullptr);
-    EXPECT_FALSE(board->Boxs.empty());
-    EXPECT_EQ(board->Boxs.size(), Mossvale::Mossvale::MapManager->BoxDatas().size());
+    if (saved) EXPECT_EQ(saved->GuideStep, 0);
 }
 
 // A save that neither the settings file nor its backup can give back: the
