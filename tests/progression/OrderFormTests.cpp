@@ -9,9 +9,11 @@
 #include "progression/orders/Order.h"
 #include "progression/orders/OrderAnim.h"
 #include "progression/orders/OrderFood.h"
+#include "progression/GuideManager.h"
 #include "progression/orders/OrderForm.h"
 #include "progression/orders/OrderView.h"
 #include "tov/core/Game.h"
+#include "frame/startup/Mossvale.h"
 
 namespace {
 
@@ -146,6 +148,7 @@ TEST_F(OrderFormTest, ACellFollowsItsOrderWhileTheFormIsOpen) {
 TEST_F(OrderFormTest, WhileTheTutorialRunsAStartedOrderIsDoneAtOnceAndTheFormStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(BootSaved());
     Mossvale::UserInfo::CurUser().GuideStep = 19;  // the tutorial's order lesson
+    Mossvale::Mossvale::GuideManager->Init();
     ASSERT_TRUE(Mossvale::UIExtension::OpenUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::OrderForm,
                                                   Orders().GetOrder(1101)));
     ASSERT_TRUE(Script("wait 0.5"));

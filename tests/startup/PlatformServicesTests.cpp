@@ -13,6 +13,7 @@
 
 #include "SeededIslandFixture.h"
 #include "StartupFixture.h"
+#include "TutorialScript.h"
 #include "TestSDKHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -121,29 +122,14 @@ TEST_F(StartupFixture, TheNotchLayoutKeepsARectangleBelowTheNotch) {
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, -(96.0f * 2) / 960.0f);
 }
 
-// The first scenario's touches with the tests' helper behind the gateway:
+// The first ball's scenario with the tests' helper behind the gateway:
 // beating the witch opens area 2, which reaches the platform once as an
 // event-log entry and once as a label.
 TEST_F(StartupFixture, TheFirstBallReportsTheSecondAreaToThePlatform) {
     Boot();
     TestSDKHelper::Register(app->Types());
     Gateway().SetSDKHelperTypeName(TestSDKHelper::TypeName);
-    ASSERT_TRUE(Script(R"(
-wait-until procedure == ProcedurePreload within 2
-wait 0.5
-tap ui Splash/Privacy/SelectBtn
-wait 0.2
-tap ui Splash/RealNameBtn
-wait-until procedure == ProcedureMain within 5
-wait-until touch-on within 5
-wait 2
-expect text GameManagers/WCanvas/WitchPanel/HpText == 10/10
-expect tile-box 14 8 == 23001
-tap world -2.85 -10.3
-wait 4
-expect tile-box 14 8 == 0
-expect text GameManagers/WCanvas/WitchPanel/LevelText == 2
-)"));
+    ASSERT_TRUE(Script(ScenarioText("first_magic_ball")));
     TestSDKHelper* helper = TestSDKHelper::Running();
     ASSERT_NE(helper, nullptr);
     EXPECT_EQ(helper->inits, 1);

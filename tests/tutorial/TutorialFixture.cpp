@@ -1,8 +1,8 @@
 #include "tutorial/TutorialFixture.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "TutorialScript.h"
 #include "board/grid/MapManager.h"
 #include "board/pieces/BoxData.h"
 #include "frame/kits/UIExtension.h"
@@ -14,9 +14,7 @@
 
 namespace {
 
-std::filesystem::path ScenarioFile() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "scenarios" / "first_island_tutorial.script";
-}
+const char* const Scenario = "first_island_tutorial";
 
 bool Marks(const std::string& line, int step) { return line.rfind("# -> " + std::to_string(step) + " ", 0) == 0; }
 
@@ -24,8 +22,8 @@ bool Marks(const std::string& line, int step) { return line.rfind("# -> " + std:
 
 std::vector<std::string> TutorialFixture::Lines() {
     std::vector<std::string> lines;
-    std::ifstream file(ScenarioFile());
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    std::istringstream text(ScenarioText(Scenario));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
 }
 
@@ -37,7 +35,7 @@ std::vector<std::string> TutorialFixture::Lines() {
 
 ::testing::AssertionResult TutorialFixture::PlayTo(int step) {
     const std::vector<std::string> lines = Lines();
-    if (lines.empty()) return ::testing::AssertionFailure() << "no scenario at " << ScenarioFile();
+    if (lines.empty()) return ::testing::AssertionFailure() << "no scenario " << Scenario;
     std::string text;
     std::size_t at = played;
     for (; at < lines.size() && !Marks(lines[at], step); ++at) text += lines[at] + "\n";

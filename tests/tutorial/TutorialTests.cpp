@@ -7,6 +7,7 @@
 #include "board/grid/MapTile.h"
 #include "board/pieces/BoxEntity.h"
 #include "board/pieces/BoxInfo.h"
+#include "board/witch/WitchEntity.h"
 #include "frame/player/SaveKeys.h"
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserInfo.h"
@@ -161,6 +162,8 @@ TEST_F(TutorialTest, TheEndSavesTheFinishedTutorialAndHandsOutTheFirstBuildTask)
     ASSERT_TRUE(boxes);
     EXPECT_EQ(boxes->Boxs.size(), Mossvale::Mossvale::MapManager->BoxDatas().size());
     EXPECT_EQ(Overlay(), nullptr);
+    ASSERT_NE(Mossvale::Mossvale::MapManager->GetWitchEntity(), nullptr);
+    EXPECT_EQ(Mossvale::Mossvale::MapManager->GetWitchEntity()->State(), Mossvale::WitchState::Stand);
 
     Mossvale::BoxEntity* animal = Mossvale::Mossvale::MapManager->GetAnimalEntity(Mossvale::GuideManager::FirstAnimal);
     ASSERT_NE(animal, nullptr);

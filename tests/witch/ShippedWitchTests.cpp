@@ -16,7 +16,9 @@
 #include "frame/player/SaveKeys.h"
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserData.h"
+#include "progression/GuideStep.h"
 #include "progression/IGuideManager.h"
+#include "TutorialScript.h"
 #include "startup/ReturningPlayerFixture.h"
 #include "frame/startup/Mossvale.h"
 #include "frame/kits/UIExtension.h"
@@ -67,8 +69,10 @@ TEST_F(ShippedWitch, ATappedMagicBallFliesToHerAndHits) {
 
 TEST_F(ShippedWitch, ANewPlayersWitchFliesToTheFirstStageAndTheSecondAreaComesInUnderClouds) {
     Boot();
-    PassGate();
-    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait 1.5"));
+    // The tutorial's lesson that sends her: she has landed once her first words are said.
+    const std::string lesson = TutorialScriptTo(static_cast<int>(Mossvale::GuideStep::AnimalThank));
+    ASSERT_FALSE(lesson.empty());
+    ASSERT_TRUE(Script(lesson));
     auto* board = Mossvale::Mossvale::MapManager;
     ASSERT_NE(board, nullptr);
     Mossvale::WitchEntity* witch = board->GetWitchEntity();
@@ -77,7 +81,7 @@ TEST_F(ShippedWitch, ANewPlayersWitchFliesToTheFirstStageAndTheSecondAreaComesIn
     const Engine::Vec3 first = board->WitchPos(1);
     EXPECT_FLOAT_EQ(witch->GetTransform().Position().x, first.x);
     EXPECT_FLOAT_EQ(witch->GetTransform().Position().y, first.y);
-    EXPECT_EQ(witch->State(), Mossvale::WitchState::Stand);
+    EXPECT_EQ(witch->State(), Mossvale::WitchState::Lock);  // taps wait for the tutorial's end
     const auto& secondArea = board->MapLevels().at(2);
     ASSERT_FALSE(secondArea.empty());
     int clouded = 0;
