@@ -48,7 +48,8 @@ constexpr Engine::Vec3 Wand2To{-180, -100, 0};
 constexpr Engine::Vec3 WorkFallback{-300, 800, 0};
 const char* const StartButton = "Panel/Bg/OrderView/RewardBg/ButtonStart";
 const char* const GetButton = "Panel/Bg/OrderView/RewardBg/ButtonGet";
-const char* const WorkImage = "PanelTop/ImageWork";
+// The main screen's worker counter, where the wands fly.
+const char* const WorkImage = "Top/WorkBar/WorkIcon";
 
 GuideManager* Guide() { return Registry::GuideManager; }
 

@@ -2,6 +2,8 @@
 // chain, the key lesson's gate, the foods in any order, taps the overlay
 // does not take, a restart part way through, and the end with what it saves.
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "board/grid/MapManager.h"
 #include "board/grid/MapTile.h"
@@ -15,10 +17,18 @@
 #include "progression/NewbieForm.h"
 #include "progression/TaskInfo.h"
 #include "progression/orders/OrderManager.h"
+#include "services/AnalyticsLayers.h"
+#include "services/EventSDKController.h"
 #include "tutorial/TutorialFixture.h"
 #include "frame/startup/Mossvale.h"
 
 namespace {
+
+// The analytics events as the service would send them.
+struct Events final : Mossvale::IAnalyticsService {
+    std::vector<std::string>* sent = nullptr;
+    void LogEvent(const std::string& name) override { sent->push_back(name); }
+};
 
 using Mossvale::GuideStep;
 using Mossvale::UserInfo;
@@ -171,6 +181,28 @@ TEST_F(TutorialTest, TheEndSavesTheFinishedTutorialAndHandsOutTheFirstBuildTask)
     EXPECT_EQ(animal->GetArrowPanel(), nullptr);
     ASSERT_TRUE(Script("wait 1.5"));
     EXPECT_NE(animal->GetArrowPanel(), nullptr);
+}
+
+// Every step change is reported as it happens, in order, and the end once more.
+TEST_F(TutorialTest, EveryStepIsReportedInOrderAndTheEndAsTheGuidesCompletion) {
+    ASSERT_TRUE(StartAndPlayTo(Step(GuideStep::Story1)));
+    std::vector<std::string> sent;
+    auto service = std::make_unique<Events>();
+    service->sent = &sent;
+    Mossvale::EventSDKController::Layers layers;
+    layers.analytics = std::move(service);
+    Mossvale::Mossvale::EventSDKController->SetLayers(std::move(layers));
+    ASSERT_TRUE(PlayToEnd());
+    std::vector<std::string> guide;
+    std::copy_if(sent.begin(), sent.end(), std::back_inserter(guide), [](const std::string& name) {
+        return name.rfind("guide_", 0) == 0;
+    });
+    std::vector<std::string> expected;
+    for (int step = Step(GuideStep::Story2); step <= Step(GuideStep::Done); ++step) {
+        expected.push_back("guide_" + std::to_string(step));
+    }
+    expected.push_back("guide_complete");
+    EXPECT_EQ(guide, expected);
 }
 
 // Opening the order form within 20 s of the end cancels the order hint.

@@ -21,6 +21,7 @@
 #include "progression/TaskInfo.h"
 #include "engine/ui/Text.h"
 #include "progression/TipForm.h"
+#include "TutorialScript.h"
 #include "progression/mainscreen/MainScreenFixture.h"
 #include "tov/core/EventPool.h"
 
@@ -257,19 +258,34 @@ TEST_F(MainScreen, TheButtonArrowsPointAtTheShopOrderAndEnergyButtons) {
     }
 }
 
-// A new game's fresh start changes the wallet without its events; the bars
-// it shows again at the end show the new game's wallet.
-TEST_F(MainScreen, ANewGameShowsItsStartingWalletOnTheBarsItRevealsAgain) {
+// A new game's bars stay hidden through the tutorial, which reveals the
+// level, the workers and the energy at their lessons; the bars that come back
+// at its end show the wallet as it is then (the fresh start changed it
+// without its events).
+TEST_F(MainScreen, TheTutorialRevealsItsCountersAtTheirLessonsAndTheEndShowsTheWallet) {
     Boot();
-    PassGate();
-    ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait 0.5"));
+    const int level = 4, work = 25, energy = 27;  // MergeKey, ResTask, StartCut
+    ASSERT_TRUE(Script(TutorialScriptTo(level)));
+    EXPECT_FALSE(Shown("Top/GoldBar"));
+    EXPECT_FALSE(Shown("Bottom/ShopBtn"));
+    EXPECT_TRUE(Shown("Top/LevelBar"));
+    EXPECT_EQ(TextOf("Top/LevelBar/Star/LevelText"), "1");
+    EXPECT_FALSE(Shown("Top/WorkBar"));
+    EXPECT_FALSE(Shown("Top/EnergyBar"));
+    ASSERT_TRUE(Script(TutorialScript(level, work)));
+    EXPECT_TRUE(Shown("Top/WorkBar"));
+    EXPECT_EQ(TextOf("Top/WorkBar/Count/WorkText"), "2/2") << "the wands have reached the counter";
+    EXPECT_FALSE(Shown("Top/EnergyBar"));
+    ASSERT_TRUE(Script(TutorialScript(work, energy)));
+    EXPECT_TRUE(Shown("Top/EnergyBar"));
+    EXPECT_FALSE(Shown("Top/GoldBar"));
+    ASSERT_TRUE(Script(TutorialScript(energy, -1) + "wait 2"));
+    const Mossvale::UserData& user = UserInfo::CurUser();
     EXPECT_TRUE(Shown("Top/GoldBar"));
     EXPECT_TRUE(Shown("Bottom/ShopBtn"));
-    EXPECT_EQ(TextOf("Top/GoldBar/GoldText"), "100");
-    EXPECT_EQ(TextOf("Top/DiamondBar/DiamondText"), "10");
-    EXPECT_EQ(TextOf("Top/EnergyBar/EnergyText"), "80/80");
-    EXPECT_EQ(TextOf("Top/LevelBar/Star/LevelText"), "1");
-    EXPECT_FALSE(Shown("Top/EnergyBar/EnergyCountText")) << "at the cap nothing refills";
+    EXPECT_EQ(TextOf("Top/GoldBar/GoldText"), std::to_string(user.Gold));
+    EXPECT_EQ(TextOf("Top/DiamondBar/DiamondText"), std::to_string(user.Diamond));
+    EXPECT_EQ(TextOf("Top/LevelBar/Star/LevelText"), std::to_string(user.Level));
 }
 
 // The activity button with no activity chosen asks for the choice form; with
