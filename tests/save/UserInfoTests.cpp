@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlushCase{"GetLuckyReward", [] { UserInfo::GetLuckyReward(4); }, "UserInfo.LuckyInfo", true},
         FlushCase{"ResetLucky", [] { UserInfo::ResetLucky(); }, "UserInfo.LuckyInfo", false},
         FlushCase{"SaveLucky", [] { UserInfo::CurLuckyInfo().Free = 1; UserInfo::SaveLucky(); }, "UserInfo.LuckyInfo", false},
+        FlushCase{"SaveLuckyFlushing", [] { UserInfo::CurLuckyInfo().FreeAds = 1; UserInfo::SaveLucky(true); },
+                  "UserInfo.LuckyInfo", true},
         FlushCase{"SetGift", [] { UserInfo::SetGift(2, 1766800000000); }, "UserInfo.LuckyInfo", true},
         FlushCase{"SaveActivityInfoFlushing", [] { UserInfo::CurActivityInfo().Score = 9; UserInfo::SaveActivityInfo(true); },
                   "UserInfo.ActivityInfo", true},

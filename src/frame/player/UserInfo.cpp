@@ -8,6 +8,7 @@
 #include "frame/player/SaveKeys.h"
 #include "frame/player/SettingText.h"
 #include "frame/player/TovSettingHelper.h"
+#include "frame/tables/GameConstant.h"
 #include "tov/platform/SettingComponent.h"
 
 namespace Mossvale {
@@ -112,6 +113,18 @@ int LoadNumber(SettingComponent& setting, const char* key, BackupPairs& backup) 
     return value;
 }
 
+// A bought growth gift holds one claim mark per row of its table; a shorter
+// list (a damaged record) is padded with unclaimed rows rather than read past
+// its end. The rows it holds keep their marks.
+void PadLevelGots(LuckyInfo& lucky) {
+    const std::size_t rows = GameConstant::LevelGiftReward().size();
+    if (lucky.LevelGift != 1 || lucky.LevelGots.size() >= rows) return;
+    Log::Warning(std::string("save record '") + SaveKeys::LuckyInfo + "' holds " +
+                 std::to_string(lucky.LevelGots.size()) + " growth-gift claims of " + std::to_string(rows) +
+                 "; the missing rows read as unclaimed");
+    lucky.LevelGots.resize(rows, 0);
+}
+
 SettingComponent* Setting() {
     auto* setting = Current().setting;
     if (!setting) Log::Error("the save store was written before it was loaded; change not saved");
@@ -165,6 +178,7 @@ void UserInfo::Init(SettingComponent& setting) {
     *c.Object = LoadRecord<ObjectInfo>(setting, SaveKeys::ObjectInfo, backup);
     *c.Badge = LoadRecord<BadgeInfo>(setting, SaveKeys::BadgeInfo, backup);
     *c.Lucky = LoadRecord<LuckyInfo>(setting, SaveKeys::LuckyInfo, backup);
+    PadLevelGots(*c.Lucky);
     *c.Activity = LoadRecord<ActivityInfo>(setting, SaveKeys::ActivityInfo, backup);
     *c.ActivityBox = LoadRecord<ActivityBoxInfo>(setting, SaveKeys::ActivityBoxInfo, backup);
     *c.Explore = LoadRecord<MapData>(setting, SaveKeys::ExploreMap, backup);
@@ -248,7 +262,7 @@ void UserInfo::ResetLucky() {
     Write(SaveKeys::LuckyInfo, lucky, false);
 }
 
-void UserInfo::SaveLucky() { Write(SaveKeys::LuckyInfo, CurLuckyInfo(), false); }
+void UserInfo::SaveLucky(bool save) { Write(SaveKeys::LuckyInfo, CurLuckyInfo(), save); }
 
 void UserInfo::SetGift(int id, std::int64_t time) {
     CurLuckyInfo().GiftId = id;

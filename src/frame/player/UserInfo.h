@@ -61,7 +61,9 @@ public:
     static void SaveBadge(bool save);
     static void GetLuckyReward(int index);
     static void ResetLucky();
-    static void SaveLucky();
+    // Stores the offer record; with `save` the settings file is written at
+    // once, as a purchase or claim recorded there needs.
+    static void SaveLucky(bool save = false);
     static void SetGift(int id, std::int64_t time);
     static void SaveActivityInfo(bool save);
     static void SaveActivityBoxInfo(bool save);
