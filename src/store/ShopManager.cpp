@@ -26,6 +26,8 @@ void ShopManager::Init() {
     curRewardInfo.reset();
     AddArgs.clear();
     moveWaiting = false;
+    CheckFreeBox();
+    CheckFreeEnergy();
 }
 
 MapManager* ShopManager::Map() const { return links.mapManager ? links.mapManager : Mossvale::MapManager; }
@@ -92,7 +94,10 @@ bool ShopManager::TakeMoveBox() {
     return waiting;
 }
 
-void ShopManager::CloseForm() { MoveBox(); }
+void ShopManager::CloseForm() {
+    shopForm = nullptr;
+    MoveBox();
+}
 
 void ShopManager::SetBoxForm(ShopBoxForm* form) { boxForm = form; }
 
