@@ -104,6 +104,29 @@ void LinkCollection() {
     Managers::ObjectManager->SetLinks(links);
 }
 
+void LinkShop(Engine::Application& app) {
+    ShopManager::Links links;
+    links.clock = &app.Clock();
+    links.events = Game::Event;
+    links.countManager = Managers::CountManager;
+    links.notification = Game::Notification;
+    links.sdk = Game::SDK;
+    links.analytics = Managers::EventSDKController;
+    Managers::ShopManager->SetLinks(links);
+}
+
+void LinkOffers(Engine::Application& app) {
+    LuckyManager::Links links;
+    links.clock = &app.Clock();
+    links.events = Game::Event;
+    links.countManager = Managers::CountManager;
+    links.wallet = Managers::GameManager;
+    links.bundles = Managers::ShopManager;
+    links.network = Managers::NetworkManager;
+    links.grants = Managers::PurchaseGrants;
+    Managers::LuckyManager->SetLinks(links);
+}
+
 void LinkBoard(Engine::Application& app) {
     MapManager::Links links;
     links.boxTable = Game::DataTable ? Game::DataTable->GetDataTable<DRBox>() : nullptr;
@@ -184,12 +207,18 @@ void ProcedurePreload::InitManagers() {
         LinkCollection();
         book.Init();
     });
-    run("ShopManager", Managers::ShopManager, plain);
+    run("ShopManager", Managers::ShopManager, [this](ShopManager& shop) {
+        LinkShop(app);
+        shop.Init();
+    });
     run("BadgeManager", Managers::BadgeManager, [this](BadgeManager& badges) {
         LinkBadges(app);
         badges.Init();
     });
-    run("LuckyManager", Managers::LuckyManager, plain);
+    run("LuckyManager", Managers::LuckyManager, [this](LuckyManager& offers) {
+        LinkOffers(app);
+        offers.Init();
+    });
     run("ActivityManager", Managers::ActivityManager, [this](ActivityManager& activity) {
         activity.SetClock(&app.Clock());
         activity.Init();
