@@ -62,7 +62,8 @@ AllData FullSave(int pieces, int seed) {
         ObjectInfo{Entries(89, 1501), Entries(105, 1301), Entries(55, 1201), Entries(19, 21001), Entries(33, 1401)});
     all.Badge = std::make_shared<BadgeInfo>(BadgeInfo{{{12, 4000}, {5, 300}, {9, 88}, {4, 40}, {7, 120}, {3, 9}}, 4000});
     all.Lucky = std::make_shared<LuckyInfo>(LuckyInfo{{0, 4, 7}, 1, 3, 1766990000000, 2, 1, 1, 1, 1766800500000, 1,
-                                                      1767400000000, 1760000000000, 6, 1, {1, 1, 0, 0, 1}, {1, 0, 1},
+                                                      1767400000000, 1760000000000, 6, 1,
+                                                      {1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 1},
                                                       4, 1767300000000});
     all.Activity = std::make_shared<ActivityInfo>(ActivityInfo{63, 1766800060000, 5, 3, 7, 420, 1, 2, 4.5f, -8.25f, 1,
                                                                {1, 2, 3}, {1, 2}, {Bundle(3)}, Entries(24, 11001)});

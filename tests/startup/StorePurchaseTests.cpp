@@ -269,14 +269,33 @@ TEST_F(EarlierPurchaseTest, ARedeliveredPurchaseIsConfirmedWithoutASecondGrant) 
 // An earlier run's purchase that no form has registered a grant for stays
 // with the store, unconfirmed, with one log line.
 TEST_F(EarlierPurchaseTest, AnEarlierPurchaseWithoutAGrantStaysUnconfirmedWithOneLogLine) {
-    store->products.push_back(TestStoreService::Product("quill_novice_gift", "$4.99", 4.99));
-    store->PaidEarlier("quill_novice_gift");
+    store->products.push_back(TestStoreService::Product("quill_new_island_pack", "$4.99", 4.99));
+    store->PaidEarlier("quill_new_island_pack");
     BootWithDoubles();
     ToIsland();
     Frames(3);
     EXPECT_TRUE(store->confirmed.empty());
     EXPECT_EQ(store->pending.size(), 1u);
-    EXPECT_EQ(LogLines(root / "save", "'quill_novice_gift' from an earlier run has no grant registered"), 1);
+    EXPECT_EQ(LogLines(root / "save", "'quill_new_island_pack' from an earlier run has no grant registered"), 1);
+}
+
+// The offers' packs register their grants at start-up: a novice pack paid in
+// an earlier run is granted at the first entry to the island, its state
+// first, then its gold and diamonds, and confirmed.
+TEST_F(EarlierPurchaseTest, AnEarlierRunsNovicePackIsGrantedByTheOffers) {
+    store->products.push_back(TestStoreService::Product("quill_novice_gift", "$2.99", 2.99));
+    store->PaidEarlier("quill_novice_gift");
+    BootWithDoubles();
+    const auto& user = Mossvale::UserInfo::CurUser();
+    const auto& offers = Mossvale::UserInfo::CurLuckyInfo();
+    const int gold = user.Gold, diamonds = user.Diamond;
+    ToIsland();
+    EXPECT_EQ(store->confirmed.size(), 1u);
+    EXPECT_TRUE(store->pending.empty());
+    EXPECT_EQ(offers.GiftId, 0);
+    EXPECT_NE(offers.GiftTime, 0);  // bought: the novice pack never starts by itself again
+    EXPECT_EQ(user.Gold, gold + 999);
+    EXPECT_EQ(user.Diamond, diamonds + 350);
 }
 
 // An earlier subscription purchase is confirmed without a grant: its

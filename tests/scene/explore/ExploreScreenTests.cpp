@@ -107,6 +107,7 @@ TEST_F(ExploreScreen, TheDotsStartFromTheManagersAndFollowTheirEvents) {
     map.OrderTime = StartClockMs;
     seed.normal = map;
     BootReturning(seed);
+    Mossvale::Mossvale::ShopManager->SetHasFreeEnergy(false);  // today's free energy is taken
     EnterRecorded();
     EXPECT_TRUE(Active(screen->TipObject(3))) << "an order can be done on entry";
     EXPECT_FALSE(Active(screen->TipObject(2)));
