@@ -338,4 +338,23 @@ TEST_F(OfferTest, TheCatalogueGrantsThroughTheProductGrantTable) {
     EXPECT_EQ(bundles.begin()->Ids, (std::vector<std::int32_t>{5505, 5505}));
 }
 
+// Bought now at a form: the pack ends, the energy flies in and each piece
+// goes to the bundle service (with no bundle panel here, each to the island at once).
+TEST_F(OfferTest, ABoughtPackFliesItsEnergyAndBundlesItsPieces) {
+    lucky->ShowGift(2, false);
+    const int energy = User().Energy;
+    ASSERT_TRUE(grants.GrantProduct("quill_squirrel_gift", Mossvale::GrantWay::Bought));
+    Frames(1, 0);
+    EXPECT_EQ(User().Energy, energy + 350);
+    ASSERT_EQ(ui.forms.size(), 1u);
+    EXPECT_EQ(ui.forms[0].first, static_cast<int>(UIFormId::GoldEffectForm));
+    std::vector<std::int32_t> pieces;
+    for (const auto& bundle : Mossvale::UserInfo::CurMapInfo().RewardBoxs) {
+        pieces.insert(pieces.end(), bundle.Ids.begin(), bundle.Ids.end());
+    }
+    EXPECT_EQ(pieces, (std::vector<std::int32_t>{4504, 4504, 4504}));
+    EXPECT_EQ(lucky->GiftId(), 0);
+    EXPECT_EQ(HeardCount("Gift", -1, false), 1);
+}
+
 }  // namespace
