@@ -81,8 +81,8 @@ const std::array<GiftBagInfo, 8> LuckyManager::Gifts = {
     Pack(7, "quill_dinosaur_gift", 4.99f, {Energy, 400}, {9507, 2}, 80, 7),
     Pack(8, "quill_energy_gift", 4.99f, {Energy, 600}, {Diamond, 200}, 50, 2),
 };
-const GiftBagInfo LuckyManager::AddLevelGift = Static("quill_add_level", 0.99f, 50);
-const GiftBagInfo LuckyManager::WeekGift = Static("quill_week_gift", 0.0f, 50);
+const GiftBagInfo LuckyManager::AddLevelGiftInfo = Static("quill_add_level", 0.99f, 50);
+const GiftBagInfo LuckyManager::WeekGiftInfo = Static("quill_week_gift", 0.0f, 50);
 
 LuckyInfo& LuckyManager::Info() const { return luckyInfo ? *luckyInfo : UserInfo::CurLuckyInfo(); }
 
@@ -218,15 +218,15 @@ bool LuckyManager::ShowLevelGift() const {
     }
 }
 
+// The main screen's add-level button follows ShowLevelGift while the main screen is open.
 void LuckyManager::RefreshAddLevelBtn() {
-    // The main screen's add-level button follows ShowLevelGift when the
-    // main screen shows it.
+    if (GameManager* wallet = Wallet(); wallet && wallet->MainForm) wallet->MainForm->SetAddLevelBtn();
 }
 
 bool LuckyManager::ShowAddLevelGift() {
     if (!ShowLevelGift()) return false;
     RefreshAddLevelBtn();
-    UI().OpenUIForm(static_cast<int>(UIFormId::AddLevelForm), AddLevelGift);
+    UI().OpenUIForm(static_cast<int>(UIFormId::AddLevelForm), AddLevelGift());
     return true;
 }
 
@@ -340,20 +340,20 @@ void LuckyManager::RegisterGrants() {
     for (const GiftBagInfo& info : Gifts) {
         grants->Register(info.ProductId, [this, &info](GrantWay way) { GrantGift(info, way); });
     }
-    grants->Register(AddLevelGift.ProductId, [this](GrantWay way) { GrantGift(AddLevelGift, way); });
-    grants->Register(WeekGift.ProductId, [this](GrantWay way) { GrantGift(WeekGift, way); });
+    grants->Register(AddLevelGiftInfo.ProductId, [this](GrantWay way) { GrantGift(AddLevelGiftInfo, way); });
+    grants->Register(WeekGiftInfo.ProductId, [this](GrantWay way) { GrantGift(WeekGiftInfo, way); });
 }
 
 void LuckyManager::GrantGift(const GiftBagInfo& info, GrantWay way, const RewardFrom& from) {
     SaveBatch together;
-    if (&info == &AddLevelGift) {
+    if (&info == &AddLevelGiftInfo) {
         BuyAddLevelGift();
         GrantReward({Gold, AddLevelGold}, way, from.position1, from.sprite1, AddLevelGoldSource, 0);
         GrantReward({Diamond, AddLevelDiamonds}, way, from.position1, from.sprite1, 0, AddLevelDiamondSource);
         GrantReward({Energy, AddLevelEnergy}, way, from.position1, from.sprite1, 0, 0);
         return;
     }
-    if (&info == &WeekGift) {
+    if (&info == &WeekGiftInfo) {
         if (GameManager* wallet = Wallet()) wallet->BuyWeekVip();
         GrantReward({Energy, WeekGiftEnergy}, way, from.position1, from.sprite1, 0, 0);
         return;

@@ -7,6 +7,7 @@
 // of its catalogue register their grants with the product-grant table, so a
 // pack the store delivers with no request waiting is granted too.
 #pragma once
+#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -49,8 +50,10 @@ public:
     // The timed packs; entry n - 1 is pack n. 1 is the novice pack, 2 to 7
     // the animal packs, 8 the one-time energy pack of the shop's energy tab.
     static const std::array<GiftBagInfo, 8> Gifts;
-    static const GiftBagInfo AddLevelGift;
-    static const GiftBagInfo WeekGift;
+    // The add-level pack and the week pass; AddLevelGift and WeekGift hand
+    // them to the forms that open with them.
+    static const GiftBagInfo AddLevelGiftInfo;
+    static const GiftBagInfo WeekGiftInfo;
 
     // What the offers stand on. The clock, event pool and countdowns are
     // needed; the others are taken from the registry when left empty.
@@ -80,7 +83,7 @@ public:
     void CreateGiftCount(int seconds);
     void GiftDoneAction();
     // The pack on offer now, 0 for none.
-    int GiftId() const { return giftId; }
+    int GiftId() const override { return giftId; }
     // The running pack countdown, or none. Buttons and forms add their
     // per-second callback to it by owner and remove it when they go.
     CountDown* GiftCountDown() const;
@@ -97,8 +100,11 @@ public:
     void AddWorkAds();
     void AdsCount(int seconds);
 
+    std::any AddLevelGift() const override { return AddLevelGiftInfo; }
+    std::any WeekGift() const override { return WeekGiftInfo; }
+
     // ---- Add-level pack ----
-    bool ShowLevelGift() const;
+    bool ShowLevelGift() const override;
     bool ShowAddLevelGift() override;
     void BuyAddLevelGift();
 
@@ -107,12 +113,12 @@ public:
     void BuyLevelGift();
     void GetLevelGift(int index);
     bool IsGotLevelGift(int index) const;
-    bool HasLevelGift() const;
+    bool HasLevelGift() const override;
 
     // ---- Pack chain ----
     void InitTwoGift();
-    bool CanShowTwoGift() const { return Info().TwoGiftNum >= 0 && Info().TwoGiftNum < TwoGiftSteps; }
-    bool HasFreeTwoGift() const { return Info().TwoGiftNum == 0 || Info().TwoGiftNum == 1; }
+    bool CanShowTwoGift() const override { return Info().TwoGiftNum >= 0 && Info().TwoGiftNum < TwoGiftSteps; }
+    bool HasFreeTwoGift() const override { return Info().TwoGiftNum == 0 || Info().TwoGiftNum == 1; }
     int CurTwoGiftIndex() const { return Info().TwoGiftNum; }
     std::int64_t TwoGiftTime() const { return Info().TwoGiftTime; }
     void GetTwoGift();

@@ -141,7 +141,7 @@ public:
     void GetFreeBox();
     // The energy tab granted the free energy.
     void GetFreeEnergy();
-    bool HasTip() const { return hasFreeBox || hasFreeEnergy; }
+    bool HasTip() const override { return hasFreeBox || hasFreeEnergy; }
     bool HasFreeBox() const { return hasFreeBox; }
     bool HasFreeEnergy() const override { return hasFreeEnergy; }
     // Setting a flag to a new value tells the red dots; its own value does nothing.
