@@ -152,6 +152,22 @@ TEST_F(OfferTest, TheAddLevelPackIsOfferedByItsStateAndLevel) {
     }
 }
 
+// The main screen's add-level button follows the pack while the screen is open.
+TEST_F(OfferTest, TheAddLevelPackRefreshesTheOpenMainScreensButton) {
+    struct Screen final : Mossvale::IMainForm {
+        int refreshes = 0;
+        void SetAddLevelBtn() override { ++refreshes; }
+    } screen;
+    User().Level = 13;
+    EXPECT_TRUE(lucky->ShowAddLevelGift());  // no screen open: nothing to refresh
+    wallet->MainForm = &screen;
+    EXPECT_TRUE(lucky->ShowAddLevelGift());
+    lucky->BuyAddLevelGift();
+    EXPECT_FALSE(lucky->ShowAddLevelGift());
+    wallet->MainForm = nullptr;
+    EXPECT_EQ(screen.refreshes, 2);
+}
+
 TEST_F(OfferTest, TheGrowthGiftsDotLooksOnlyAtReachedRows) {
     User().Level = 10;
     lucky->BuyLevelGift();
@@ -313,8 +329,8 @@ TEST_F(OfferTest, DayLaterCountsFromTheFirstStartUp) {
 // A pack the store delivers with no request waiting is granted at the island
 // through the table: its state, then its rewards without a flight.
 TEST_F(OfferTest, TheCatalogueGrantsThroughTheProductGrantTable) {
-    for (const auto* info : {&LuckyManager::Gifts[0], &LuckyManager::Gifts[7], &LuckyManager::AddLevelGift,
-                             &LuckyManager::WeekGift}) {
+    for (const auto* info : {&LuckyManager::Gifts[0], &LuckyManager::Gifts[7], &LuckyManager::AddLevelGiftInfo,
+                             &LuckyManager::WeekGiftInfo}) {
         EXPECT_TRUE(grants.Has(info->ProductId)) << info->ProductId;
     }
     lucky->ShowGift(1, false);
