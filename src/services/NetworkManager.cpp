@@ -122,7 +122,8 @@ Engine::Routine NetworkManager::Upload(bool direct) {
     std::string failure = Unsendable();
     if (failure.empty()) {
         auto answer = Send(SaveServerProtocol::Save(HOSTString("save"), userToken, ProgressScore(), std::move(*bytes)));
-        co_await Engine::WaitUntil([answer] { return answer->done; });
+        auto arrived = Engine::WaitUntil([answer] { return answer->done; });
+        co_await arrived;
         failure = SaveServerProtocol::Failure(answer->response);
     }
     if (!failure.empty()) {
@@ -148,7 +149,8 @@ Engine::Routine NetworkManager::Download(std::function<void(bool)> callback) {
     std::string failure = Unsendable();
     if (failure.empty()) {
         auto answer = Send(SaveServerProtocol::Get(HOSTString("get"), userToken));
-        co_await Engine::WaitUntil([answer] { return answer->done; });
+        auto arrived = Engine::WaitUntil([answer] { return answer->done; });
+        co_await arrived;
         failure = SaveServerProtocol::Failure(answer->response);
         if (failure.empty() && !answer->response.body.empty()) failure = SaveFile(answer->response.body);
     }

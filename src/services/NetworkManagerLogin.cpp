@@ -23,7 +23,8 @@ Engine::Routine NetworkManager::Login(std::string signInToken) {
         co_return;
     }
     auto answer = Send(SaveServerProtocol::Login(HOSTString("login"), signInToken));
-    co_await Engine::WaitUntil([answer] { return answer->done; });
+    auto arrived = Engine::WaitUntil([answer] { return answer->done; });
+    co_await arrived;
     const SaveServerProtocol::LoginReply reply = SaveServerProtocol::ReadLogin(answer->response);
     if (!reply.failure.empty()) {
         LoginFailed(reply.failure, {signInToken});

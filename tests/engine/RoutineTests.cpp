@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -20,6 +21,12 @@ public:
     }
     Engine::Routine WaitFlag(const bool& flag) {
         co_await Engine::WaitUntil([&flag] { return flag; });
+        marks.push_back(Now());
+    }
+    // The network routines' way: the condition holds its own share of the answer.
+    Engine::Routine WaitShared(std::shared_ptr<bool> answer) {
+        auto arrived = Engine::WaitUntil([answer] { return *answer; });
+        co_await arrived;
         marks.push_back(Now());
     }
     Engine::Routine EndOfFrame(std::vector<std::string>& order) {
@@ -79,6 +86,20 @@ TEST_F(RoutineTest, WaitUntilAndStop) {
     flag = true;
     Frames(2);
     EXPECT_EQ(r->marks.size(), 1u);
+}
+
+// A condition capturing by value keeps its share while the routine waits and
+// gives it back exactly once when the routine has ended and been cleared away.
+TEST_F(RoutineTest, AConditionsCapturedShareIsReleasedOnce) {
+    auto* r = World().CreateObject("r")->AddComponent<Recorder>();
+    auto answer = std::make_shared<bool>(false);
+    r->StartRoutine(r->WaitShared(answer));
+    Frames(2);
+    EXPECT_EQ(answer.use_count(), 4);  // the test's, the argument's, the local's and the condition's
+    *answer = true;
+    Frames(2);
+    EXPECT_EQ(r->marks.size(), 1u);
+    EXPECT_EQ(answer.use_count(), 1);
 }
 
 TEST_F(RoutineTest, EndOfFrameRunsAfterLateUpdateOfTheSameFrame) {

@@ -10,6 +10,15 @@
 //
 // A routine runs until its first wait when it is started, and is resumed by
 // the world's scheduler once its wait is over.
+//
+// A condition that captures by value anything with a destructor (a shared
+// pointer, a string) must be named before it is awaited:
+//
+//       auto arrived = Engine::WaitUntil([answer] { return answer->done; });
+//       co_await arrived;
+//
+// GCC 12 destroys a capturing lambda written inside the co_await expression
+// twice, which releases the captured share one time too many.
 #pragma once
 #include <coroutine>
 #include <cstdint>

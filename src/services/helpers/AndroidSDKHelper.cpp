@@ -66,12 +66,14 @@ Engine::Routine AndroidSDKHelper::ReviewFlow() {
     rm = Gateway()->Layers().review->NewManager();
     const auto client = rm;
     const auto request = client->RequestReviewFlow();
-    co_await Engine::WaitUntil([request] { return request->IsDone(); });
+    auto requested = Engine::WaitUntil([request] { return request->IsDone(); });
+    co_await requested;
     const auto info = request->Result();
     if (!request->Error().empty() || !info) co_return;
     playReviewInfo = std::make_shared<TovFramework::ReviewInfo>(*info);
     const auto launch = client->LaunchReviewFlow(*playReviewInfo);
-    co_await Engine::WaitUntil([launch] { return launch->IsDone(); });
+    auto launched = Engine::WaitUntil([launch] { return launch->IsDone(); });
+    co_await launched;
     playReviewInfo = nullptr;
 }
 
