@@ -113,8 +113,13 @@ void GameManager::AddOneWork(int seconds) {
     if (MainForm) MainForm->SetWorkAdd();
 }
 
+// A bought slot is granted also while a temporary one runs: it takes that
+// slot's place, and the temporary countdown stops.
 void GameManager::AddOneWorkAll() {
-    if (!CanShowWorkAdd()) return;
+    if (workCountId != 0) {
+        if (links.countManager) links.countManager->RemoveCount(workCountId);
+        workCountId = 0;
+    }
     UserData& user = UserInfo::CurUser();
     const std::int64_t end = Now() + PermanentWorkMs;
     if (end > user.WorkTime) {
