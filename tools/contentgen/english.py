@@ -242,6 +242,11 @@ UI = {
     "The gingerbread man wishes you a Merry Christmas!": "The gingerbread man wishes you a merry Christmas!",
     "Sweet gift, Sweet home!": "Sweet gift, sweet home!",
     "ClubNum1": "Join the game club", "ClubNum2": "Visit the club on 2 days", "ClubNum3": "Share a post in the club",
+    # The speed-up, extra worker and food offers.
+    "SpeedUp": "Speed Up", "SpeedDes": "Finish it right now?", "Stop": "Stop", "Watch Ads": "Watch Ads",
+    "AddWorkTitle": "Extra Magic Wand", "AddWorkDes": "One more magic wand for 15 minutes",
+    "OneDayWork": "For 1 day", "AllDayWork": "Forever",
+    "BuyFoodTitle": "Missing Food", "BuyFoodDes": "Your animal still needs this food:",
     # Notifications.
     "Game.Name": "Mossvale", "LuckyNotification": "Your free lucky spin is ready!",
     "RerunGameContext": "Free energy is waiting for you in the shop!",

@@ -20,6 +20,7 @@
 #include "services/IAPController.h"
 #include "services/NetworkManager.h"
 #include "services/PurchaseGrants.h"
+#include "store/AddWorkForm.h"
 #include "store/LuckyManager.h"
 #include "store/ShopManager.h"
 #include "store/SugerManager.h"
@@ -41,6 +42,7 @@ void Mossvale::Start() {
     StartAnalytics();
     grants = std::make_unique<::Mossvale::PurchaseGrants>();
     PurchaseGrants = grants.get();
+    AddWorkForm::RegisterGrant(*grants);
     LinkPlatform();
 }
 
