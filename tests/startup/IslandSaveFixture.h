@@ -69,6 +69,10 @@ protected:
 
     // Writes the save and starts the game up to the island with touch on.
     void BootSaved(std::int64_t clockMs = StartClockMs) {
+        ASSERT_NO_FATAL_FAILURE(WriteSave());
+        Restart(clockMs);
+    }
+    void WriteSave() {
         Mossvale::TovSettingHelper disk(root / "save");
         Mossvale::BoxInfo box;
         box.Boxs = pieces;
@@ -76,7 +80,6 @@ protected:
         disk.SetObject(Mossvale::SaveKeys::MapInfo, map);
         disk.SetObject(Mossvale::SaveKeys::BoxInfo, box);
         ASSERT_TRUE(disk.Save());
-        Restart(clockMs);
     }
     void Restart(std::int64_t clockMs = StartClockMs) {
         Quit();
