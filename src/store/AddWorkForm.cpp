@@ -17,6 +17,7 @@
 #include "services/AdsId.h"
 #include "services/EventSDKController.h"
 #include "services/PurchaseGrants.h"
+#include "store/LuckyManager.h"
 #include "tov/core/Game.h"
 #include "tov/platform/SDKComponent.h"
 
@@ -90,6 +91,7 @@ void AddWorkForm::AdsBtnClick() {
         [self = Engine::WeakRef<AddWorkForm>(this), asked = opening](bool earned) {
             if (!earned) return;
             if (GameManager* wallet = Mossvale::GameManager) wallet->AddOneWork(SlotSeconds);
+            if (LuckyManager* lucky = Mossvale::LuckyManager) lucky->AddWorkAds();
             AddWorkForm* form = self.Get();
             if (form && form->Available() && form->opening == asked) form->Close();
         },
@@ -99,6 +101,7 @@ void AddWorkForm::AdsBtnClick() {
 // The free slot counts as a watched advert for the day's task.
 void AddWorkForm::FreeBtnClick() {
     if (GameManager* wallet = Mossvale::GameManager) wallet->AddOneWork(SlotSeconds);
+    if (LuckyManager* lucky = Mossvale::LuckyManager) lucky->AddWorkAds();
     if (auto* tasks = Mossvale::TaskManager) tasks->AddTaskNum(static_cast<int>(DayTaskType::WatchAds), 1);
     Close();
 }

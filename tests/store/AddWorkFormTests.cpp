@@ -87,6 +87,7 @@ TEST_F(AddWorkFormTest, EachButtonGivesItsSlotForItsPrice) {
         // The advert is counted by the advert service, the free slot by the form.
         const bool watched = std::string(c.button) == "AdsBtn" || std::string(c.button) == "FreeBtn";
         EXPECT_EQ(std::count(tasks.counted.begin(), tasks.counted.end(), "10 1"), watched ? 1 : 0);
+        EXPECT_EQ(Mossvale::UserInfo::CurLuckyInfo().AddWorkAdsNum, watched ? 1 : 0);
         Mossvale::Mossvale::TaskManager = nullptr;
         Quit();
     }
