@@ -16,8 +16,10 @@ void ScrollRect::Start() {
 }
 
 Vec2 ScrollRect::ContentOffset() const {
-    const RectTransform* c = content.Get();
+    RectTransform* c = content.Get();
     if (!c) return {};
+    // A content not laid out yet would take its anchored position later, over a position set now.
+    c->RefreshLayout();
     const Rect view = RectTransform::Of(GetGameObject()).LocalRect();
     const Rect r = c->LocalRect();
     // Content's rect in the view's space (content is a direct child, unscaled).
