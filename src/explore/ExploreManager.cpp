@@ -41,11 +41,6 @@ void ExploreManager::SetTables(const TovFramework::DataTable<DRExploreBox>* boxe
     dtObstacle = obstacles;
 }
 
-void ExploreManager::SetTaskManager(IExploreTaskManager* tasks) {
-    taskManager = tasks ? tasks : &baseTasks;
-    if (helper) taskManager->SetData(helper->GetData());
-}
-
 bool ExploreManager::SetCurLevel(int index) {
     const ExploreLevelInfo* level = ExploreMapHelper::FindLevel(index);
     if (!level) {
@@ -64,7 +59,7 @@ bool ExploreManager::SetCurLevel(int index) {
     levelInfo = *level;
     helper = &slot;
     orderManager.SetData(helper->GetData());
-    taskManager->SetData(helper->GetData());
+    taskManager.SetData(helper->GetData());
     return true;
 }
 
@@ -88,7 +83,7 @@ void ExploreManager::NewMap(MapData& record) {
     orderManager.NewOrders();
     record.TaskNum = 0;
     record.Tasks.assign(ExploreMapHelper::TaskCount, Vector3Int{});
-    taskManager->NewTask();
+    taskManager.NewTask();
 }
 
 void ExploreManager::Load() {
@@ -117,7 +112,7 @@ void ExploreManager::Load() {
     map = std::make_unique<LevelMap>(*exploreInfo, record, levelInfo, LevelMap::Tables{dtExploreBox, dtObstacle}, *helper);
     orderManager.InitFood();
     orderManager.InitOrder();
-    taskManager->InitTask();
+    taskManager.InitTask();
     ShowTile();
     ShowCloud();
     ShowEnemy();

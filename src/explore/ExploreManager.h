@@ -4,7 +4,7 @@
 // its entities, the camera, the steps of entering and leaving a level, and
 // the touches on the map's boxes: dragging, dropping, merging, the long
 // press and gathering, new boxes placed near their source and the removal
-// of boxes and obstacles. The cat's orders belong to it; the star tasks, the
+// of boxes and obstacles. The cat's orders and the star tasks belong to it; the
 // explore shop and the area monster's fight are reached through their
 // interfaces.
 #pragma once
@@ -28,12 +28,13 @@
 #include "explore/IExploreArrows.h"
 #include "explore/IExploreEnemy.h"
 #include "explore/IExploreShopManager.h"
-#include "explore/IExploreTaskManager.h"
 #include "explore/IExploreTouch.h"
 #include "explore/LevelBoxType.h"
 #include "explore/LevelInput.h"
 #include "explore/LevelMap.h"
 #include "explore/orders/ExploreOrderManager.h"
+#include "explore/shop/ExploreShopManager.h"
+#include "explore/tasks/ExploreTaskManager.h"
 #include "frame/kits/ISoundExtension.h"
 #include "frame/kits/IUIExtension.h"
 #include "services/INetworkManager.h"
@@ -117,9 +118,8 @@ public:
     // Binds the "ExploreBox" and "Obstacle" tables and chooses the first level.
     void Init();
     void SetTables(const TovFramework::DataTable<DRExploreBox>* boxes, const TovFramework::DataTable<DRObstacle>* obstacles);
-    // The sub-managers; none keeps the task and shop bases, which do the least.
-    void SetTaskManager(IExploreTaskManager* tasks);
-    void SetShopManager(IExploreShopManager* shop) { shopManager = shop ? shop : &baseShop; }
+    // Another side for the explore shop's offers; none gives them back to the manager's own.
+    void SetShopManager(IExploreShopManager* shop) { shopManager = shop ? shop : &ownShop; }
     // The area monster's side of a hit; none keeps the base.
     void SetEnemy(IExploreEnemy* enemy) { enemyHit = enemy ? enemy : &baseEnemy; }
 
@@ -165,8 +165,10 @@ public:
     // The model of the loaded map; none before a load or when the load built none.
     LevelMap* Map() { return map.get(); }
     ExploreOrderManager& OrderManager() { return orderManager; }
-    IExploreTaskManager& Task() { return *taskManager; }
+    ExploreTaskManager& Task() { return taskManager; }
     IExploreShopManager& Shop() { return *shopManager; }
+    // The manager's own explore shop, whichever side answers the offers.
+    ExploreShopManager& OwnShop() { return ownShop; }
     IExploreEnemy& Enemy() { return *enemyHit; }
     // The local time in milliseconds since 1970; 0 without a clock.
     std::int64_t NowMs() const;
@@ -362,12 +364,11 @@ private:
 
     LevelInput input{*this};
     ExploreOrderManager orderManager{*this};
-    IExploreTaskManager baseTasks;
-    IExploreShopManager baseShop;
+    ExploreTaskManager taskManager{*this};
+    ExploreShopManager ownShop{*this};
     ExploreEnemyHit baseEnemy{*this};
     IExploreEnemy* enemyHit = &baseEnemy;
-    IExploreTaskManager* taskManager = &baseTasks;
-    IExploreShopManager* shopManager = &baseShop;
+    IExploreShopManager* shopManager = &ownShop;
     IUIExtension baseUi;
     ISoundExtension baseSound;
     INetworkManager baseNetwork;

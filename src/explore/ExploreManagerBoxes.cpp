@@ -79,7 +79,7 @@ bool ExploreManager::FirstTargetMade(const LevelMap::BoxList& made) {
 
 void ExploreManager::AddExp(int, Engine::Vec3) {}
 
-void ExploreManager::MergeAct(int) { taskManager->AddNum(MergeTask, 1); }
+void ExploreManager::MergeAct(int) { taskManager.AddNum(MergeTask, 1); }
 
 bool ExploreManager::ShowBoxs(const std::vector<int>& ids, Engine::Vec3 start, int row, int col) {
     return ShowBoxs(map ? map->ShowBoxs(ids, start, row, col) : std::nullopt);

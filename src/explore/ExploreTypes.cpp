@@ -17,6 +17,10 @@
 #include "explore/panels/WMinePanel.h"
 #include "explore/panels/WRemovePanel.h"
 #include "explore/panels/WTimePanel.h"
+#include "explore/tasks/ExploreTaskForm.h"
+#include "explore/tasks/ExploreTaskItem.h"
+#include "explore/tasks/ExploreTaskReward.h"
+#include "explore/tasks/StarItem.h"
 
 namespace Mossvale {
 
@@ -34,6 +38,10 @@ void ExploreTypes::Register(Engine::TypeRegistry& types) {
     types.Register<ExploreOrderNeed>("ExploreOrderNeed");
     types.Register<ExploreOrderReward>("ExploreOrderReward");
     types.Register<BagItem>("BagItem");
+    types.Register<ExploreTaskForm>("ExploreTaskForm");
+    types.Register<ExploreTaskItem>("ExploreTaskItem");
+    types.Register<ExploreTaskReward>("ExploreTaskReward");
+    types.Register<StarItem>("StarItem");
     types.Register<WMinePanel>("WMinePanel");
     types.Register<WTimePanel>("WTimePanel");
     types.Register<WRemovePanel>("WRemovePanel");

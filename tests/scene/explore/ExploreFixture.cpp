@@ -54,10 +54,21 @@ void ExploreFixture::BootOnSave(Engine::AssetPaths assets, std::int64_t clockMs)
     links.networkManager = &account;
     explore.SetLinks(links);
     explore.SetShopManager(&shop);
-    explore.SetTaskManager(&tasks);
 }
 
 Mossvale::ExploreManager& ExploreFixture::Explore() const { return *Mossvale::Mossvale::Explore; }
+
+int ExploreFixture::Counted(int id) const {
+    const Mossvale::ExploreTask* task = Explore().Task().Find(id);
+    if (!task) return 0;
+    auto from = countedFrom.find(id);
+    return task->GetData().x - (from == countedFrom.end() ? 0 : from->second);
+}
+
+void ExploreFixture::RestartCounts() {
+    countedFrom.clear();
+    for (const auto& task : Explore().Task().AllTasks()) countedFrom[task->Info().Id] = task->GetData().x;
+}
 
 std::string ExploreFixture::ListOf(int level) { return level >= 100 ? ExploreScene::EventForm : ExploreScene::ChoiceForm; }
 

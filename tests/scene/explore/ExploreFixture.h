@@ -2,10 +2,11 @@
 // (three huts on the island), entering explore levels from the level lists
 // and leaving them by the explore screen's back button, through touches.
 // The lists stand in for the island's explore portal, which is not built.
-// The explore shop, the server account and the star tasks are test
-// doubles that count what the explore mode asks of them.
+// The explore shop and the server account are test doubles that count what
+// the explore mode asks of them.
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,7 +15,6 @@
 #include "explore/ExploreManager.h"
 #include "explore/orders/ExploreOrderManager.h"
 #include "explore/IExploreShopManager.h"
-#include "explore/IExploreTaskManager.h"
 #include "explore/MapData.h"
 #include "services/INetworkManager.h"
 #include "startup/StartupFixture.h"
@@ -44,13 +44,6 @@ struct FakeAccount : Mossvale::INetworkManager {
         ++uploads;
         if (atUpload) atUpload();
     }
-};
-
-struct FakeTasks : Mossvale::IExploreTaskManager {
-    bool reward = false;
-    std::vector<std::pair<int, int>> added;  // (task, count) as counted
-    bool HasReward() const override { return reward; }
-    void AddNum(int id, int num) override { added.emplace_back(id, num); }
 };
 
 }  // namespace ExploreScene
@@ -92,9 +85,13 @@ protected:
     // as the settings file on disk holds it.
     std::optional<Mossvale::MapData> OnDisk(const char* key) const;
     static std::string Row(int level);
+    // What the star task `id` of the loaded map counted since the last
+    // RestartCounts (since the map began before the first).
+    int Counted(int id) const;
+    void RestartCounts();
     static std::string ListOf(int level);
 
     ExploreScene::CountingShop shop;
     ExploreScene::FakeAccount account;
-    ExploreScene::FakeTasks tasks;
+    std::map<int, int> countedFrom;
 };

@@ -55,7 +55,7 @@ TEST_F(ExploreMerge, ADropOnOneEqualBoxMergesNothingAndPushesItAside) {
     EXPECT_EQ(CountOf(Rose + 1), 0);
     EXPECT_TRUE(OnItsCell(Drop));
     EXPECT_TRUE(OnItsCell(A));
-    EXPECT_TRUE(tasks.added.empty());
+    EXPECT_EQ(Counted(4), 0);
 }
 
 TEST_F(ExploreMerge, ADropOnTwoEqualBoxesMakesOneOfTheNextLevelOnTheDropCellAfterHalfASecond) {
@@ -78,7 +78,7 @@ TEST_F(ExploreMerge, ADropOnTwoEqualBoxesMakesOneOfTheNextLevelOnTheDropCellAfte
     EXPECT_EQ(CountOf(Rose), 0);
     ASSERT_NE(EntityAt(Drop.row, Drop.col), nullptr);
     EXPECT_EQ(Explore().GetBoxEntity(Rose).size(), 0u) << "the old boxes are gone from the screen";
-    EXPECT_EQ(tasks.added, (std::vector<std::pair<int, int>>{{4, 1}})) << "one merge for the star task";
+    EXPECT_EQ(Counted(4), 1) << "one merge for the star task";
     EXPECT_EQ(Mossvale::UserInfo::CurUser().Exp, exp) << "merges pay no experience here";
     EXPECT_NE(StoredMap().find("\"Id\":106002"), std::string::npos) << "the record is stored";
 }

@@ -55,11 +55,6 @@ protected:
     Mossvale::WuiManager& Wui() { return *Mossvale::Mossvale::WuiManager; }
     int Energy() const { return Mossvale::UserInfo::CurUser().Energy; }
     int Forms(int id) const { return static_cast<int>(std::count(ui.forms.begin(), ui.forms.end(), id)); }
-    int Counted(int task) const {
-        int sum = 0;
-        for (const auto& [id, num] : tasks.added) sum += id == task ? num : 0;
-        return sum;
-    }
     std::int64_t Now() { return Explore().NowMs(); }
     // Frames of `seconds` each, as a player away from the screen would not see.
     void Run(int frames, float seconds) {
@@ -292,7 +287,7 @@ TEST_F(ExploreMonster, HitsCarryTheirSurplusToTheNextMonster) {
     struct Case { int hp, damage, area, left; };
     for (const Case c : {Case{80, 90, 2, 160}, Case{80, 80, 2, 170}, Case{80, 810, 2, 1}, Case{200, 90, 1, 110}}) {
         ASSERT_TRUE(Fight(c.hp));
-        tasks.added.clear();
+        RestartCounts();
         Explore().Enemy().Attacked(c.damage);
         EXPECT_EQ(Explore().CurMapData().UnlockArea, c.area) << c.damage;
         EXPECT_EQ(Explore().CurMapData().WitchHp, c.left) << c.damage;

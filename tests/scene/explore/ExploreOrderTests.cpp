@@ -92,11 +92,6 @@ protected:
         return text ? text->GetText() : "<none>";
     }
     int Food(int id) { return Manager().GetFoodNum(id); }
-    int Counted(int task) const {
-        int sum = 0;
-        for (const auto& [id, num] : tasks.added) sum += id == task ? num : 0;
-        return sum;
-    }
 };
 
 TEST_F(ExploreOrders, ANewMapHasSixOrdersNoWaitAndItsOrdersFromTheLevelsPool) {

@@ -1,0 +1,31 @@
+#include "explore/shop/ExploreShopManager.h"
+
+#include "explore/ExploreManager.h"
+#include "explore/MapData.h"
+#include "frame/kits/UIFormId.h"
+#include "store/GiftChangeEventArgs.h"
+#include "tov/core/Game.h"
+
+namespace Mossvale {
+
+const ExploreShopManager::GiftRecord& ExploreShopManager::GiftInfo() {
+    static const GiftRecord gift;
+    return gift;
+}
+
+bool ExploreShopManager::ShowGift() const { return owner.CurLevelInfo().ShowGift && owner.CurMapData().GiftId == 0; }
+
+bool ExploreShopManager::ShowEnergyForm() {
+    if (showEnergyTime >= MaxOffers || owner.CurMapData().UnlockArea < OfferArea || !ShowGift()) return false;
+    owner.UI().OpenUIForm(static_cast<int>(UIFormId::EventGiftForm), Gift());
+    ++showEnergyTime;
+    return true;
+}
+
+void ExploreShopManager::BuyGift(int id) {
+    owner.CurMapData().GiftId = id;
+    owner.SaveMapData(false);
+    if (auto* events = TovFramework::Game::Event) events->Fire(this, GiftChangeEventArgs::Create(*events, true));
+}
+
+}  // namespace Mossvale
