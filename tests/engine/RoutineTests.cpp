@@ -95,7 +95,7 @@ TEST_F(RoutineTest, AConditionsCapturedShareIsReleasedOnce) {
     auto answer = std::make_shared<bool>(false);
     r->StartRoutine(r->WaitShared(answer));
     Frames(2);
-    EXPECT_EQ(answer.use_count(), 4);  // the test's, the argument's, the local's and the condition's
+    EXPECT_EQ(answer.use_count(), 3);  // the test's, the routine's argument and the condition's
     *answer = true;
     Frames(2);
     EXPECT_EQ(r->marks.size(), 1u);
