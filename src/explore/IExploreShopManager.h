@@ -1,5 +1,6 @@
-// What the explore procedure and screen ask of the explore shop: the
-// adventure gift pack's offer. The base offers no pack.
+// What the explore procedure, screen and the shared shop cells ask of the
+// explore shop: the adventure gift pack's offer and the open window's tab.
+// The base offers no pack and has no window.
 #pragma once
 #include <any>
 
@@ -15,6 +16,8 @@ public:
     virtual bool ShowGift() const { return false; }
     // The pack record the gift window opens with.
     virtual std::any Gift() const { return {}; }
+    // Shows tab `index` of the open explore shop window.
+    virtual void ChangeShopIndex(int index) { (void)index; }
 };
 
 }  // namespace Mossvale
