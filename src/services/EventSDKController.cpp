@@ -114,7 +114,7 @@ void EventSDKController::LevelUp(int level) {
     Track("new_level", "level", level);
 }
 
-void EventSDKController::Purchase(int pos, int num) {
+void EventSDKController::Purchase(int pos, double num) {
     SpecialEvent("c_purchase");
     Track("purchase", "posid", pos, "num", num);
 }

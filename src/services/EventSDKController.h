@@ -58,7 +58,7 @@ public:
     void Merge(int num) override;
     void UnlockTile(int count) override;
     void LevelUp(int level) override;
-    void Purchase(int pos, int num) override;
+    void Purchase(int pos, double num) override;
 
     void AppFlyerAds(float price, const std::string& currency) override;
     void AppFlyerPurchase(const StoreProduct& product) override;

@@ -31,8 +31,8 @@ public:
     // An area opened; `count` areas are open now (the first included).
     virtual void UnlockTile(int count) { (void)count; }
     virtual void LevelUp(int level) { (void)level; }
-    // A store purchase granted: where (1 diamonds, pack id + 1, ...) and its price.
-    virtual void Purchase(int pos, int num) { (void)pos, (void)num; }
+    // A store purchase granted: where (1 diamonds, pack id + 1, ...) and its list price.
+    virtual void Purchase(int pos, double num) { (void)pos, (void)num; }
 
     // Revenue reports. `price` in currency units.
     virtual void AppFlyerAds(float price, const std::string& currency) { (void)price, (void)currency; }
