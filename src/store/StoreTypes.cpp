@@ -5,6 +5,13 @@
 #include "store/BuyFoodForm.h"
 #include "store/GoldEffectForm.h"
 #include "store/SpeedForm.h"
+#include "store/shop/ShopEnergyContext.h"
+#include "store/shop/ShopFoodContext.h"
+#include "store/shop/ShopForm.h"
+#include "store/shop/ShopGoldContext.h"
+#include "store/shop/ShopItem.h"
+#include "store/shop/ShopResContext.h"
+#include "store/shop/ShopTab.h"
 
 namespace Mossvale {
 
@@ -13,6 +20,13 @@ void StoreTypes::Register(Engine::TypeRegistry& types) {
     types.Register<SpeedForm>("SpeedForm");
     types.Register<AddWorkForm>("AddWorkForm");
     types.Register<BuyFoodForm>("BuyFoodForm");
+    types.Register<ShopForm>("ShopForm");
+    types.Register<ShopTab>("ShopTab");
+    types.Register<ShopItem>("ShopItem");
+    types.Register<ShopResContext>("ShopResContext");
+    types.Register<ShopFoodContext>("ShopFoodContext");
+    types.Register<ShopEnergyContext>("ShopEnergyContext");
+    types.Register<ShopGoldContext>("ShopGoldContext");
 }
 
 }  // namespace Mossvale

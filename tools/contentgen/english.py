@@ -226,6 +226,9 @@ UI = {
     "Plants": "Plants", "Treasures": "Treasures", "Resources": "Resources", "Magic balls": "Magic balls",
     "?": "?",
     "AnimalDes_{0}": "Island {0} is complete: every piece found!",
+    # The shop.
+    "Shop": "Shop", "Food": "Food",
+    "ShopInfo": "Chests, buildings and keys go into a gift bag on your island. A free chest waits every 4 hours, and free energy three times a day.",
     # Offers.
     "PriceOff": "{0}% off", "33%Off": "33% off", "SubDes": "Daily diamonds, energy and no adverts.",
     "WeekGiftDec1": "Energy every day for a week", "WeekGiftDec2": "Energy refills faster",
