@@ -121,9 +121,15 @@ TEST_F(ShopPages, TheResourcesPageOfARunningIsland) {
 }
 
 // Island 1's palace built: the next top building waits under the clouds,
-// so there is none; island 1 with no stars offers its levels 3 and 4.
+// so there is none; island 1 with no stars offers its levels 3 and 4, even
+// though island 1 had the top building when the page was shown before.
 TEST_F(ShopPages, WithoutATopBuildingTheBuildingCellsHideAndThePalaceCellsOfferTheBuiltIsland) {
     ASSERT_NO_FATAL_FAILURE(BootShop());
+    ASSERT_TRUE(PlacePiece(1701));
+    ASSERT_NE(OpenShop(0), nullptr);
+    EXPECT_EQ(dynamic_cast<ShopResContext*>(Shop()->TabManager()->GetContext(0))->MaxBuild(), 1);
+    ASSERT_TRUE(Script("tap ui " + Path("CloseBtn") + "\nwait 0.5\nexpect form-open 110 == false"));
+
     Mossvale::UserInfo::CurMapInfo().UnlockBuild = {1};
     ASSERT_NE(OpenShop(0), nullptr);
     EXPECT_FALSE(Shown("Res/Scroll/Content/Build0"));
