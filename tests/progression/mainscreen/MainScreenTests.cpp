@@ -23,7 +23,9 @@
 #include "progression/TipForm.h"
 #include "TutorialScript.h"
 #include "progression/mainscreen/MainScreenFixture.h"
+#include "store/shop/ShopForm.h"
 #include "tov/core/EventPool.h"
+#include "tov/ui/UITabManager.h"
 
 namespace {
 
@@ -199,9 +201,9 @@ TEST_F(MainScreen, TheShovelButtonPutsTheShovelOutWithAPulseAndTakesItBack) {
     EXPECT_EQ(icon.LocalScale().x, 1.0f);
 }
 
-// Through touches: the energy counter and the shop button open the shop,
-// which is not built yet and so is refused with one log line; the task
-// column opens the main task list.
+// Through touches: the energy counter, the shop button and the gold counter
+// open the shop on the energy, resources and gold tabs; the task column
+// opens the main task list.
 TEST_F(MainScreen, TheEnergyCounterShopButtonAndTaskColumnOpenWhatTheyShould) {
     {
         Mossvale::TovSettingHelper disk(root / "save");
@@ -212,14 +214,16 @@ TEST_F(MainScreen, TheEnergyCounterShopButtonAndTaskColumnOpenWhatTheyShould) {
         ASSERT_TRUE(disk.Save());
     }
     ASSERT_NO_FATAL_FAILURE(BootPlayer(8));
-    for (const char* button : {"Top/EnergyBar", "Bottom/ShopBtn", "Top/GoldBar"}) {
+    for (const auto& [button, tab] : {std::pair{"Top/EnergyBar", 2}, std::pair{"Bottom/ShopBtn", 0}, std::pair{"Top/GoldBar", 3}}) {
         SCOPED_TRACE(button);
-        testing::internal::CaptureStderr();
         ASSERT_TRUE(Script("tap " + Ui(button) + "\nwait 0.5"));
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-        EXPECT_NE(log.find("ShopForm"), std::string::npos) << log;
-        EXPECT_FALSE(FormOpen(110));
+        ASSERT_TRUE(FormOpen(110));
+        auto* shop = dynamic_cast<Mossvale::ShopForm*>(
+            Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::ShopForm));
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->TabManager()->CurIndex(), tab);
+        shop->Close();
+        ASSERT_TRUE(Script("wait 0.2"));
     }
     ASSERT_TRUE(Shown("TaskColumn/Task0"));
     ASSERT_TRUE(Script("tap " + Ui("TaskColumn/Task0") + "\nwait 0.5"));
