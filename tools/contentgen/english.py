@@ -229,6 +229,13 @@ UI = {
     # The shop.
     "Shop": "Shop", "Food": "Food",
     "ShopInfo": "Chests, buildings and keys go into a gift bag on your island. A free chest waits every 4 hours, and free energy three times a day.",
+    # The first island's tutorial.
+    'Guide_Tip_1': 'Drag a key onto the other keys to merge them!',
+    'Guide_Tip_2': 'A golden key! Tap here to go on.',
+    'Guide_Tip_3': 'Tap the golden key to free the animal.',
+    'Guide_Tip_4': 'Resources give houses. Merge houses to rebuild the palaces! Tap here.',
+    'Guide_Tip_5': 'The first palace is built! Tap here to see your next task.',
+    'Guide_TapToGoOn': 'Tap to go on',
     # Offers.
     "PriceOff": "{0}% off", "33%Off": "33% off", "SubDes": "Daily diamonds, energy and no adverts.",
     "WeekGiftDec1": "Energy every day for a week", "WeekGiftDec2": "Energy refills faster",
