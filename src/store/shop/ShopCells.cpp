@@ -4,27 +4,24 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/kits/UIExtension.h"
 #include "frame/kits/UIFormId.h"
-#include "frame/player/UserInfo.h"
 #include "store/GoldEffectArgs.h"
-#include "store/LuckyInfo.h"
-#include "store/shop/ShopForm.h"
+#include "store/LuckyManager.h"
+#include "store/ShopManager.h"
 #include "store/shop/ShopItem.h"
 #include "tov/core/EventPool.h"
 #include "tov/core/Game.h"
 #include "tov/ui/UIManager.h"
+#include "frame/startup/Mossvale.h"
 
 namespace Mossvale {
 
 void ShopCells::SwitchMainShop(int index) {
-    auto* ui = TovFramework::Game::UI;
-    if (auto* form = ui ? dynamic_cast<ShopForm*>(UIExtension::GetUIForm(*ui, UIFormId::ShopForm)) : nullptr) {
-        form->ChangeIndex(index);
-    }
+    if (ShopManager* shop = Mossvale::ShopManager) shop->ChangeShopIndex(index);
 }
 
 bool ShopCells::FreeAds() {
-    const LuckyInfo& info = UserInfo::CurLuckyInfo();
-    return info.FreeAds == 1 || info.OneDayAds == 1;
+    const LuckyManager* lucky = Mossvale::LuckyManager;
+    return lucky && lucky->IsFreeAds();
 }
 
 void ShopCells::Flight(EffectType kind, int num, Engine::Vec3 from) {

@@ -4,12 +4,16 @@
 
 #include "board/panels/WuiParts.h"
 #include "engine/core/GameObject.h"
+#include "frame/kits/CountDown.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/player/UserInfo.h"
 #include "progression/DayTaskType.h"
 #include "progression/TaskManager.h"
 #include "services/AdsPosition.h"
 #include "services/EventSDKController.h"
+#include "store/FreeEnergyEventArgs.h"
+#include "store/LuckyManager.h"
+#include "store/ShopManager.h"
 #include "store/shop/ShopItem.h"
 #include "tov/core/Game.h"
 #include "tov/platform/SDKComponent.h"
@@ -46,9 +50,25 @@ void ShopEnergyContext::Bind() {
     }
 }
 
-void ShopEnergyContext::Open() {}
+void ShopEnergyContext::Open() {
+    if (auto* events = TovFramework::Game::Event; events && !freeEnergySub) {
+        freeEnergySub = events->Subscribe<FreeEnergyEventArgs>([this](const void*, FreeEnergyEventArgs&) { ShowFreeEnergy(); });
+    }
+}
 
-void ShopEnergyContext::Close() {}
+void ShopEnergyContext::Close() {
+    if (auto* events = TovFramework::Game::Event; events && freeEnergySub) {
+        events->Unsubscribe(FreeEnergyEventArgs::EventId, freeEnergySub);
+    }
+    freeEnergySub = 0;
+    LeaveCountDown();
+}
+
+void ShopEnergyContext::LeaveCountDown() {
+    const ShopManager* shop = Mossvale::ShopManager;
+    if (followed && shop && shop->FreeCountDown() == followed) followed->RemoveDownAction(freeEnergyItem);
+    followed = nullptr;
+}
 
 void ShopEnergyContext::Show() {
     UITabContext::Show();
@@ -64,7 +84,12 @@ void ShopEnergyContext::Show() {
 
 void ShopEnergyContext::Hide() { UITabContext::Hide(); }
 
-void ShopEnergyContext::SetGift() { PlaceCells(false); }
+// The energy pack's card shows while the pack is not bought or a timed pack runs.
+void ShopEnergyContext::SetGift() {
+    const LuckyManager* lucky = Mossvale::LuckyManager;
+    const int timed = lucky ? lucky->GiftId() : 0;
+    PlaceCells(!lucky || !lucky->BoughtEnergyGift() || (timed >= 1 && timed <= 7));
+}
 
 void ShopEnergyContext::PlaceCells(bool withGift) {
     if (withGift && !GiftObjs.empty()) GiftObjs.front()->SetActive(true);
@@ -84,8 +109,24 @@ void ShopEnergyContext::ShowTimeEnergy() {
     });
 }
 
+// While the next free energy waits the cell counts it down each second;
+// then it is free, or greyed once the day's three are taken.
 void ShopEnergyContext::ShowFreeEnergy() {
-    if (freeEnergyItem) freeEnergyItem->GetGameObject().SetActive(false);
+    Bind();
+    if (!freeEnergyItem) return;
+    LeaveCountDown();
+    const auto take = [this] {
+        if (ShopManager* shop = Mossvale::ShopManager) shop->GetFreeEnergy();
+        ShowFreeEnergy();
+    };
+    ShopItem* cell = freeEnergyItem;
+    if (CountDown* count = Mossvale::ShopManager ? Mossvale::ShopManager->FreeCountDown() : nullptr) {
+        cell->InitEnergy(ShopItemType::Time, FreeEnergy, count->LeftTime(), take);
+        count->AddDownAction(cell, [cell](std::int32_t left) { cell->ChangeTime(left); });
+        followed = count;
+        return;
+    }
+    cell->InitEnergy(ShopItemType::Free, FreeEnergy, UserInfo::CurUser().FreeEnergyNum < FreeTimes ? 1 : -1, take);
 }
 
 void ShopEnergyContext::ShowAdsEnergy() {

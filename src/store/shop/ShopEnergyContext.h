@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "tov/core/EventPool.h"
 #include "tov/ui/UITabContext.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ class RectTransform;
 
 namespace Mossvale {
 
+class CountDown;
 class ShopItem;
 
 class ShopEnergyContext : public TovFramework::UITabContext {
@@ -50,11 +52,14 @@ private:
     void ShowTimeEnergy();
     void ShowFreeEnergy();
     void ShowAdsEnergy();
+    void LeaveCountDown();
 
     ShopItem* timeEnergyItem = nullptr;
     ShopItem* freeEnergyItem = nullptr;
     ShopItem* adsEnergyItem = nullptr;
     Engine::RectTransform* rect = nullptr;
+    CountDown* followed = nullptr;  // the free energy's countdown the free cell's time follows
+    TovFramework::EventSubscription freeEnergySub = 0;
     bool bound = false;
 };
 

@@ -11,6 +11,7 @@
 #include "frame/kits/SoundID.h"
 #include "progression/tasks/TaskForms.h"
 #include "store/ShopManager.h"
+#include "store/ShopTipEventArgs.h"
 #include "store/shop/ShopTab.h"
 #include "tov/core/Game.h"
 #include "tov/ui/UITabManager.h"
@@ -55,9 +56,14 @@ void ShopForm::OnOpen(const std::any& userData) {
         tabManager->Open();
         tabManager->Show(index);
     }
-    const ShopManager* shop = Mossvale::ShopManager;
+    ShopManager* shop = Mossvale::ShopManager;
+    if (shop) shop->SetForm(this);
+    if (auto* events = TovFramework::Game::Event; events && !tipSub) {
+        tipSub = events->Subscribe<ShopTipEventArgs>([this](const void*, ShopTipEventArgs& e) { HideTip(e.Index, e.Show); });
+    }
     for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const bool dot = shop && static_cast<int>(i) == EnergyTab && shop->HasFreeEnergy();
+        const int tab = static_cast<int>(i);
+        const bool dot = shop && ((tab == ResTab && shop->HasFreeBox()) || (tab == EnergyTab && shop->HasFreeEnergy()));
         tabs[i]->SetTip(dot);
     }
     if (InfoPanel) InfoPanel->SetActive(false);
@@ -65,6 +71,8 @@ void ShopForm::OnOpen(const std::any& userData) {
 }
 
 void ShopForm::OnClose(bool isShutdown, const std::any& userData) {
+    if (auto* events = TovFramework::Game::Event; events && tipSub) events->Unsubscribe(ShopTipEventArgs::EventId, tipSub);
+    tipSub = 0;
     if (ShopManager* shop = Mossvale::ShopManager) shop->CloseForm();
     if (tabManager) tabManager->Close();
     UGuiForm::OnClose(isShutdown, userData);

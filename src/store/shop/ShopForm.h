@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/kits/UGuiForm.h"
+#include "store/IShopForm.h"
 #include "tov/core/EventPool.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ namespace Mossvale {
 
 class ShopTab;
 
-class ShopForm : public UGuiForm {
+class ShopForm : public UGuiForm, public IShopForm {
 public:
     static constexpr int TabNum = 5;
 
@@ -33,7 +34,7 @@ public:
     bool ClickBgClose() const override { return true; }
 
     void HideTip(int index, bool show);
-    void ChangeIndex(int index);
+    void ChangeIndex(int index) override;
     void CloseBtnClick();
     void InfoBtnClick();
     void InfoCloceClick();

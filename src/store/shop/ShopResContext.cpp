@@ -10,9 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/player/UserInfo.h"
 #include "frame/tables/GameConstant.h"
+#include "frame/kits/CountDown.h"
 #include "progression/ObjectManager.h"
+#include "store/FreeBoxEventArgs.h"
+#include "store/ShopManager.h"
 #include "store/shop/ShopCells.h"
 #include "store/shop/ShopItem.h"
+#include "tov/core/Game.h"
 #include "frame/startup/Mossvale.h"
 
 namespace Mossvale {
@@ -73,9 +77,25 @@ void ShopResContext::Bind() {
     if (Engine::GameObject* found = root.Find("Scroll/Content")) content = &Engine::RectTransform::Of(*found);
 }
 
-void ShopResContext::Open() {}
+void ShopResContext::Open() {
+    if (auto* events = TovFramework::Game::Event; events && !freeBoxSub) {
+        freeBoxSub = events->Subscribe<FreeBoxEventArgs>([this](const void*, FreeBoxEventArgs&) { ShowFreeBox(); });
+    }
+}
 
-void ShopResContext::Close() {}
+void ShopResContext::Close() {
+    if (auto* events = TovFramework::Game::Event; events && freeBoxSub) events->Unsubscribe(FreeBoxEventArgs::EventId, freeBoxSub);
+    freeBoxSub = 0;
+    LeaveCountDown();
+}
+
+void ShopResContext::LeaveCountDown() {
+    const ShopManager* shop = Mossvale::ShopManager;
+    if (followed && shop && shop->FreeBoxCountDown() == followed && boxItems.size() > 1) {
+        followed->RemoveDownAction(boxItems[1]);
+    }
+    followed = nullptr;
+}
 
 void ShopResContext::Show() {
     UITabContext::Show();
@@ -100,9 +120,25 @@ void ShopResContext::ShowBoxes() {
     ShowFreeBox();
 }
 
+// While the chest's wait runs the cell counts it down each second; then it is free.
 void ShopResContext::ShowFreeBox() {
+    Bind();
     if (boxItems.size() < 2) return;
-    boxItems[1]->GetGameObject().SetActive(false);
+    ShopItem* cell = boxItems[1];
+    LeaveCountDown();
+    CountDown* count = Mossvale::ShopManager ? Mossvale::ShopManager->FreeBoxCountDown() : nullptr;
+    if (count) {
+        cell->InitFreeBox(ShopItemType::Time, FreeBox, count->LeftTime(), [this] { TakeFreeBox(); });
+        count->AddDownAction(cell, [cell](std::int32_t left) { cell->ChangeTime(left); });
+        followed = count;
+    } else {
+        cell->InitFreeBox(ShopItemType::Free, FreeBox, 0, [this] { TakeFreeBox(); });
+    }
+}
+
+void ShopResContext::TakeFreeBox() {
+    if (ShopManager* shop = Mossvale::ShopManager) shop->GetFreeBox();
+    ShowFreeBox();
 }
 
 void ShopResContext::ShowOffers(const std::vector<ShopItem*>& cells, int top, int firstEvent) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/shop/ShopItemType.h"
+#include "tov/core/EventPool.h"
 #include "tov/ui/UITabContext.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ class RectTransform;
 
 namespace Mossvale {
 
+class CountDown;
 class ShopItem;
 
 class ShopResContext : public TovFramework::UITabContext {
@@ -64,12 +66,17 @@ private:
     void ShowKeys();
     void ShowStarBuilds();
     void ShowFreeBox();
+    void TakeFreeBox();
+    // Stops the free chest cell following the countdown it follows.
+    void LeaveCountDown();
     static void ShowOffers(const std::vector<ShopItem*>& cells, int top, int firstEvent);
     static void SetShown(const std::vector<ShopItem*>& cells, bool shown);
 
     std::vector<ShopItem*> boxItems, buildItems, keyItems, starBuildItems;
     Engine::RectTransform* content = nullptr;
     int maxBuild = 0;
+    CountDown* followed = nullptr;  // the free chest's countdown the cell's time follows
+    TovFramework::EventSubscription freeBoxSub = 0;
     bool bound = false;
 };
 
