@@ -5,6 +5,7 @@
 #include "store/BuyFoodForm.h"
 #include "store/GoldEffectForm.h"
 #include "store/SpeedForm.h"
+#include "store/shop/ShopDiamondContext.h"
 #include "store/shop/ShopEnergyContext.h"
 #include "store/shop/ShopFoodContext.h"
 #include "store/shop/ShopForm.h"
@@ -27,6 +28,7 @@ void StoreTypes::Register(Engine::TypeRegistry& types) {
     types.Register<ShopFoodContext>("ShopFoodContext");
     types.Register<ShopEnergyContext>("ShopEnergyContext");
     types.Register<ShopGoldContext>("ShopGoldContext");
+    types.Register<ShopDiamondContext>("ShopDiamondContext");
 }
 
 }  // namespace Mossvale

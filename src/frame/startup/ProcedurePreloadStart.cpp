@@ -34,6 +34,7 @@
 #include "store/LuckyManager.h"
 #include "store/ShopManager.h"
 #include "store/SugerManager.h"
+#include "store/shop/ShopDiamondGrant.h"
 #include "tov/data/AssetUtility.h"
 #include "tov/data/DataTableManager.h"
 #include "tov/core/Game.h"
@@ -125,6 +126,7 @@ void LinkOffers(Engine::Application& app) {
     links.network = Managers::NetworkManager;
     links.grants = Managers::PurchaseGrants;
     Managers::LuckyManager->SetLinks(links);
+    if (Managers::PurchaseGrants) ShopDiamondGrant::Register(*Managers::PurchaseGrants);
 }
 
 void LinkBoard(Engine::Application& app) {

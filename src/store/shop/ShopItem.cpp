@@ -12,6 +12,7 @@
 #include "frame/tables/DRBox.h"
 #include "frame/tables/GameConstant.h"
 #include "progression/tasks/TaskForms.h"
+#include "store/ShopManager.h"
 #include "store/shop/ShopCells.h"
 #include "tov/platform/TimeUtility.h"
 #include "frame/startup/Mossvale.h"
@@ -116,6 +117,19 @@ void ShopItem::InitGold(int num, int price) {
     SetName(WuiParts::Localised("Gold"));
     SetNum();
     SetText(ShopItemType::Diamond, std::to_string(price));
+}
+
+void ShopItem::InitDiamond(int index, const std::string& price) {
+    const int diamonds = index >= 0 && index < static_cast<int>(ShopManager::DiamondNums.size())
+                             ? ShopManager::DiamondNums[static_cast<std::size_t>(index)]
+                             : 0;
+    SetFields(ShopItemType::Free, index, 0, ShopItemIndex::Diamond, diamonds);
+    eventId = 0;
+    BuyCallback = nullptr;
+    SetBtnGrey(false);
+    SetName(WuiParts::Localised("Diamond"));
+    SetNum();
+    SetText(ShopItemType::Free, price);
 }
 
 void ShopItem::InitActivityEnergy(int num, int price, Action callback) {

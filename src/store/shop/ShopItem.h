@@ -80,6 +80,7 @@ private:
     void FoodClick();
     void EnergyClick();
     void GoldClick();
+    void DiamondClick();
     void ActivityResClick();
     void ActivityEnergyClick();
     bool BuyWithGold();

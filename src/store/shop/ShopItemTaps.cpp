@@ -16,9 +16,11 @@
 #include "services/AdsExtension.h"
 #include "services/AdsId.h"
 #include "services/EventSDKController.h"
+#include "services/IAPController.h"
 #include "store/GoldEffectArgs.h"
 #include "store/ShopManager.h"
 #include "store/shop/ShopCells.h"
+#include "store/shop/ShopDiamondGrant.h"
 #include "store/shop/ShopItem.h"
 #include "tov/core/EventPool.h"
 #include "tov/core/Game.h"
@@ -67,7 +69,7 @@ void ShopItem::BtnClick() {
         case ShopItemIndex::Food: FoodClick(); break;
         case ShopItemIndex::Energy: EnergyClick(); break;
         case ShopItemIndex::Gold: GoldClick(); break;
-        case ShopItemIndex::Diamond: break;
+        case ShopItemIndex::Diamond: DiamondClick(); break;
         case ShopItemIndex::ActivityRes: ActivityResClick(); break;
         case ShopItemIndex::ActivityEnergy: ActivityEnergyClick(); break;
     }
@@ -220,6 +222,25 @@ void ShopItem::GoldClick() {
     Analytics().GoldGet(GoldBoughtGain, itemNum);
     Analytics().DiamondConsume(activity ? ActivityGoldBoughtSpend : GoldBoughtSpend, price);
     ShopCells::Flight(EffectType::Gold, itemNum, PicturePosition());
+}
+
+// ---- Diamonds from the store ----
+
+// The purchase may be answered after the shop has closed: the callback holds
+// no cell, only a weak look at it for where the diamonds fly from.
+void ShopItem::DiamondClick() {
+    if (curType != ShopItemType::Free || itemId < 0 || itemId >= ShopDiamondGrant::Products) return;
+    PlatformEvent("Buy_Diamond", itemNum);
+    auto* sdk = TovFramework::Game::SDK;
+    if (!sdk) return;
+    sdk->BuyProduct(std::string(IAPController::ProductIds[static_cast<std::size_t>(itemId)]),
+                    [self = Engine::WeakRef<ShopItem>(this)](const std::string& productId, bool success) {
+                        if (!success) return;
+                        const ShopItem* cell = self.Get();
+                        const bool shown = cell && !cell->GetGameObject().IsDestroyed() &&
+                                           cell->GetGameObject().ActiveInHierarchy();
+                        ShopDiamondGrant::Grant(productId, shown ? cell->PicturePosition() : ShopCells::ScreenCentre());
+                    });
 }
 
 // ---- Activity shop ----
