@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "store/ShopManager.h"
 #include "store/shop/ShopTab.h"
 #include "tov/ui/UITabContext.h"
 #include "ShopFixture.h"
@@ -56,13 +57,17 @@ protected:
 
 TEST_F(ShopWindow, OpensOnTheTabItsOpenerNamesWithOnlyThatPageShown) {
     ASSERT_NO_FATAL_FAILURE(BootShop());
+    // Nothing free waits: the next free chest is four hours away and the day's free energies are taken.
+    Mossvale::Mossvale::ShopManager->GetFreeBox();
+    Mossvale::UserInfo::CurUser().FreeEnergyNum = 3;
+    Mossvale::Mossvale::ShopManager->CheckFreeEnergy();
     for (int tab = 0; tab < Mossvale::ShopForm::TabNum; ++tab) {
         Mossvale::ShopForm* shop = OpenShop(tab);
         ASSERT_NE(shop, nullptr) << tab;
         EXPECT_EQ(CurTab(), tab);
         for (int other = 0; other < Mossvale::ShopForm::TabNum; ++other) {
             EXPECT_EQ(shop->Tabs()[static_cast<std::size_t>(other)]->IsSelected(), other == tab) << tab << " " << other;
-            EXPECT_FALSE(shop->Tabs()[static_cast<std::size_t>(other)]->TipShown()) << "nothing free waits";
+            EXPECT_FALSE(shop->Tabs()[static_cast<std::size_t>(other)]->TipShown()) << "nothing free waits: tab " << other;
             EXPECT_EQ(shop->TabManager()->GetContext(other)->GetGameObject().ActiveSelf(), other == tab);
         }
         EXPECT_TRUE(Script("expect object-active " + Path("InfoBtn") + " == false\nexpect object-active " +
