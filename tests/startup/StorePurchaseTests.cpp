@@ -89,11 +89,12 @@ TEST_F(PurchaseTest, TwoRequestsBackToBackMakeOnePurchaseAndOneAnswer) {
 // even when the store then delivers that product.
 TEST_F(PurchaseTest, ARequestBeforeTheStartIsNeverStoredOrAnswered) {
     store->start = TestStoreService::Start::Wait;
+    store->products.push_back(TestStoreService::Product("quill_new_island_pack", "$4.99", 4.99));
     BootWithDoubles();
     ToIsland();
-    Game::SDK->BuyProduct(Diamonds60, Recorder("early"));
+    Game::SDK->BuyProduct("quill_new_island_pack", Recorder("early"));
     EXPECT_TRUE(store->initiated.empty());
-    store->PaidEarlier(Diamonds60);
+    store->PaidEarlier("quill_new_island_pack");
     store->FinishStart(true);
     Frames(3);
     EXPECT_TRUE(answers.empty());
@@ -210,22 +211,20 @@ protected:
     std::vector<Mossvale::GrantWay> ways;
 };
 
-// Paid in an earlier run that ended before the grant: nothing happens during
+// Paid in an earlier run that ended before the grant (the shop's own diamond
+// grant, from the product-grant table): nothing happens during
 // the preload, then at the first entry to the island the diamonds are
 // granted once without a flight and only then confirmed; the next start
 // grants nothing more.
 TEST_F(EarlierPurchaseTest, AnEarlierRunsDiamondsAreGrantedOnceAtTheFirstEntryAndThenConfirmed) {
     store->PaidEarlier(Diamonds60);
     BootWithDoubles();
-    RegisterDiamonds();
     const int before = Diamonds();
     ASSERT_TRUE(Script("wait-until procedure == ProcedurePreload within 2\nwait 0.5"));
     EXPECT_EQ(store->initializations, 1);
-    EXPECT_TRUE(ways.empty());
     EXPECT_TRUE(store->confirmed.empty());
     EXPECT_EQ(Diamonds(), before);
     ToIsland();
-    EXPECT_EQ(ways, std::vector<Mossvale::GrantWay>{Mossvale::GrantWay::Restored});
     EXPECT_EQ(Diamonds(), before + 60);
     EXPECT_EQ(store->confirmed, std::vector<std::string>{"T1"});
     EXPECT_TRUE(store->pending.empty());
@@ -236,9 +235,7 @@ TEST_F(EarlierPurchaseTest, AnEarlierRunsDiamondsAreGrantedOnceAtTheFirstEntryAn
     Frames(1);
     Quit();
     BootWithDoubles();
-    RegisterDiamonds();
     ToIsland();
-    EXPECT_EQ(ways.size(), 1u);
     EXPECT_EQ(Diamonds(), before + 60);
 }
 
@@ -247,8 +244,8 @@ TEST_F(EarlierPurchaseTest, AnEarlierRunsDiamondsAreGrantedOnceAtTheFirstEntryAn
 TEST_F(EarlierPurchaseTest, ARedeliveredPurchaseIsConfirmedWithoutASecondGrant) {
     store->loseConfirmations = true;
     BootWithDoubles();
-    RegisterDiamonds();
     ToIsland();
+    RegisterDiamonds();  // after the shop's own grants, which the preload registers
     const int before = Diamonds();
     Game::SDK->BuyProduct(Diamonds60, [](const std::string& id, bool success) {
         if (success) Mossvale::Mossvale::PurchaseGrants->GrantProduct(id, Mossvale::GrantWay::Bought);
