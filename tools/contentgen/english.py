@@ -283,17 +283,6 @@ UI = {
 }
 
 
-# The first-island tutorial's tips and its tap prompt.
-GUIDE = {
-    "Guide_Tip_1": 'Drag a key onto the other keys to merge them!',
-    "Guide_Tip_2": 'A golden key! Tap here to go on.',
-    "Guide_Tip_3": 'Tap the golden key to free the animal.',
-    "Guide_Tip_4": 'Resources give houses. Merge houses to rebuild the palaces! Tap here.',
-    "Guide_Tip_5": 'The first palace is built! Tap here to see your next task.',
-    "Guide_TapToGoOn": 'Tap to go on',
-}
-
-
 def all_english():
     out = {}
     out.update(piece_names())
@@ -303,5 +292,4 @@ def all_english():
     out.update(ANIMAL_LINES)
     out.update({"witch_dialog_%d" % (n + 1): line for n, line in enumerate(WITCH_LINES)})
     out.update(UI)
-    out.update(GUIDE)
     return out
