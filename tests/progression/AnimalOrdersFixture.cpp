@@ -16,6 +16,7 @@
 #include "frame/player/TovSettingHelper.h"
 #include "frame/player/UserData.h"
 #include "progression/IGuideManager.h"
+#include "startup/FrameCapture.h"
 #include "frame/startup/Mossvale.h"
 
 AnimalOrdersFixture::AnimalOrdersFixture() {
@@ -89,20 +90,7 @@ int AnimalOrdersFixture::KeysOf(int island) const {
 }
 
 SDL_Surface* AnimalOrdersFixture::Capture(const std::string& name) {
-    backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
-        return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
-    });
-    const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (name + ".png");
-    EXPECT_TRUE(backend->CaptureNextFrame(file));
-    Frames(1);
-    EXPECT_TRUE(backend->LastCaptureWritten());
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return image;
+    return CaptureFrame(*backend, name, [this] { Frames(1); });
 }
 
 std::optional<Engine::Vec2> AnimalOrdersFixture::ScreenOf(const std::string& path) const {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "startup/FrameCapture.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -23,20 +24,7 @@ class ShopWindow : public ShopFixture {
 protected:
     // A frame written to the build's screenshots folder and read back, or none.
     SDL_Surface* Capture(const std::string& name) {
-        backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
-            return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
-        });
-        const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / (name + ".png");
-        EXPECT_TRUE(backend->CaptureNextFrame(file));
-        Frames(1);
-        EXPECT_TRUE(backend->LastCaptureWritten());
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return nullptr;
-        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return image;
+        return CaptureFrame(*backend, name, [this] { Frames(1); });
     }
     // The colour near the lower right corner of a UI object, clear of its texts.
     std::array<int, 3> ColourAt(SDL_Surface* image, const std::string& path) const {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "startup/FrameCapture.h"
 #include "OfferFormsFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -21,20 +22,7 @@ using Mossvale::UIFormId;
 class OfferScreenshotTest : public OfferFormsFixture {
 protected:
     SDL_Surface* Capture(const std::string& name) {
-        backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
-            return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
-        });
-        const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / (name + ".png");
-        EXPECT_TRUE(backend->CaptureNextFrame(file));
-        Frames(1);
-        EXPECT_TRUE(backend->LastCaptureWritten());
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return nullptr;
-        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return image;
+        return CaptureFrame(*backend, name, [this] { Frames(1); });
     }
     // How many sampled pixels around the centre of the UI object at `path`
     // pass `test`.
