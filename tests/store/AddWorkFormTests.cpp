@@ -62,7 +62,7 @@ TEST_F(AddWorkFormTest, EachButtonGivesItsSlotForItsPrice) {
         SCOPED_TRACE(c.button);
         reports.lines.clear();
         ASSERT_NO_FATAL_FAILURE(BootOffers());
-        OfferTest::Tasks tasks;
+        StoreTest::Tasks tasks;
         Mossvale::Mossvale::TaskManager = &tasks;
         const int diamonds = Diamonds();
         AddWorkForm* form = Open();

@@ -17,6 +17,7 @@
 #include "frame/kits/UIFormId.h"
 #include "frame/player/GameManager.h"
 #include "frame/player/UserInfo.h"
+#include "startup/AnalyticsRecorders.h"
 #include "startup/IslandSaveFixture.h"
 #include "progression/TaskManager.h"
 #include "progression/TipForm.h"
@@ -27,48 +28,6 @@
 #include "tov/core/Game.h"
 #include "tov/platform/AdsComponent.h"
 #include "tov/ui/UIManager.h"
-
-namespace OfferTest {
-
-// What the analytics facade sent, each line "<output> <name> <values...>".
-struct Reports {
-    std::vector<std::string> lines;
-    int Count(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.rfind(prefix, 0) == 0;
-        }));
-    }
-};
-
-struct Analytics final : Mossvale::IAnalyticsService {
-    Reports& reports;
-    explicit Analytics(Reports& r) : reports(r) {}
-    void LogEvent(const std::string& name) override { reports.lines.push_back("event " + name); }
-    void LogEvent(const std::string& name, double, const std::string&) override { reports.lines.push_back("event " + name); }
-};
-
-struct Hook final : Mossvale::ITrackingHook {
-    Reports& reports;
-    explicit Hook(Reports& r) : reports(r) {}
-    void Track(const std::string& event, const nlohmann::ordered_json& properties) override {
-        reports.lines.push_back("track " + event + " " + properties.dump());
-    }
-    void UserAdd(const nlohmann::ordered_json&) override {}
-};
-
-struct Attribution final : Mossvale::IAttributionService {
-    void LogAdRevenue(const std::string&, double, const std::string&) override {}
-    void LogPurchase(const std::string&, double, const std::string&, const std::string&) override {}
-    void LogSubscription(const Mossvale::SubscriptionReport&) override {}
-};
-
-// The daily tasks' counts as "<type> <num>".
-struct Tasks final : Mossvale::TaskManager {
-    std::vector<std::string> counted;
-    void AddTaskNum(int type, int num) override { counted.push_back(std::to_string(type) + " " + std::to_string(num)); }
-};
-
-}  // namespace OfferTest
 
 class OfferFormsFixture : public IslandSaveFixture {
 protected:
@@ -90,9 +49,9 @@ protected:
         PassGate();
         ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 5\nwait-until touch-on within 2\nwait 0.5"));
         Mossvale::EventSDKController::Layers layers;
-        layers.analytics = std::make_unique<OfferTest::Analytics>(reports);
-        layers.attribution = std::make_unique<OfferTest::Attribution>();
-        layers.hook = std::make_unique<OfferTest::Hook>(reports);
+        layers.analytics = std::make_unique<StoreTest::Analytics>(reports);
+        layers.attribution = std::make_unique<StoreTest::Attribution>(reports);
+        layers.hook = std::make_unique<StoreTest::Hook>(reports);
         Mossvale::Mossvale::EventSDKController->SetLayers(std::move(layers));
     }
 
@@ -131,5 +90,5 @@ protected:
 
     std::shared_ptr<TestStoreService> store = std::make_shared<TestStoreService>();
     std::shared_ptr<TestAdsService> ads = std::make_shared<TestAdsService>();
-    OfferTest::Reports reports;
+    StoreTest::Reports reports;
 };

@@ -9,6 +9,7 @@
 #include "frame/kits/UIFormId.h"
 #include "frame/player/GameManager.h"
 #include "frame/player/RewardType.h"
+#include "frame/player/SaveBatch.h"
 #include "frame/startup/ProcedureActivity.h"
 #include "frame/startup/ProcedureExplore.h"
 #include "progression/DayTaskType.h"
@@ -63,7 +64,11 @@ IActivityShopManager* ActivityShop() { return Mossvale::ActivityManager ? &Mossv
 
 }  // namespace
 
+// What a tap spends, grants and counts reaches the file in one write, so a
+// kill never leaves a purchase paid without its item, or a free take given
+// without its next wait.
 void ShopItem::BtnClick() {
+    SaveBatch together;
     switch (tabIndex) {
         case ShopItemIndex::Res: ResClick(); break;
         case ShopItemIndex::Food: FoodClick(); break;
@@ -163,6 +168,7 @@ void ShopItem::EnergyClick() {
                 TovFramework::Game::Ads, AdsId::Of(AdsPosition::AddEnergy), TovFramework::AdsType::RewardAds,
                 [self = Engine::WeakRef<ShopItem>(this), num](bool earned) {
                     if (!earned) return;
+                    SaveBatch together;
                     if (ShopItem* cell = self.Get(); cell && !cell->GetGameObject().IsDestroyed()) {
                         cell->GrantEnergy();
                     } else if (GameManager* wallet = Mossvale::GameManager) {

@@ -1,4 +1,4 @@
-#include "progression/book/ObjectTab.h"
+#include "frame/kits/LookTab.h"
 
 #include "engine/core/GameObject.h"
 #include "frame/kits/ISoundExtension.h"
@@ -6,12 +6,12 @@
 
 namespace Mossvale {
 
-void ObjectTab::Awake() {
+void LookTab::Awake() {
     Bind();
     UITab::Awake();
 }
 
-void ObjectTab::Bind() {
+void LookTab::Bind() {
     if (bound) return;
     bound = true;
     SelectObject = GetGameObject().Find("SelectObject");
@@ -19,19 +19,19 @@ void ObjectTab::Bind() {
     TipObect = GetGameObject().Find("TipObect");
 }
 
-void ObjectTab::Selected(bool on) {
+void LookTab::Selected(bool on) {
     Bind();
     if (on) ISoundExtension().PlayUISound(SoundID::UI_Tab);
     if (SelectObject) SelectObject->SetActive(on);
     if (UnSelectObject) UnSelectObject->SetActive(!on);
 }
 
-void ObjectTab::ShowTip(bool show) {
+void LookTab::SetDot(bool show) {
     Bind();
     if (TipObect) TipObect->SetActive(show);
 }
 
-bool ObjectTab::TipShown() const { return TipObect && TipObect->ActiveSelf(); }
-bool ObjectTab::IsSelected() const { return SelectObject && SelectObject->ActiveSelf(); }
+bool LookTab::TipShown() const { return TipObect && TipObect->ActiveSelf(); }
+bool LookTab::IsSelected() const { return SelectObject && SelectObject->ActiveSelf(); }
 
 }  // namespace Mossvale
