@@ -4,9 +4,6 @@
 // the first area's pieces show the colours of their drawings, and
 // neighbouring areas show apart by the shade of their ground, on screen and
 // in the ground art of all 35 areas.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -17,8 +14,8 @@
 #include "board/witch/CloudData.h"
 #include "engine/core/Files.h"
 #include "engine/render/ArtLibrary.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SvgRasteriser.h"
+#include "startup/FrameCapture.h"
 
 namespace {
 
@@ -79,9 +76,6 @@ protected:
 
 TEST_P(IslandScreenshotTest, SeaGroundAndCloudsShowTheirColours) {
     const Shot& shot = GetParam();
-    backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
-        return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
-    });
     auto layout = Mossvale::LevelInfo::Load(IslandTest::Shipped("Level/Tile.asset.json"));
     ASSERT_TRUE(layout);
     guide.step = shot.guideStep;
@@ -91,16 +85,8 @@ TEST_P(IslandScreenshotTest, SeaGroundAndCloudsShowTheirColours) {
     camera->GetTransform().SetPosition({shot.camera.x, shot.camera.y, -10});
     camera->SetOrthographicSize(shot.zoom);
 
-    const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (std::string("island-") + shot.name + ".png");
-    ASSERT_TRUE(backend->CaptureNextFrame(file));
-    Frame();
-    ASSERT_TRUE(backend->LastCaptureWritten());
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* image = CaptureFrame(*backend, std::string("island-") + shot.name, [this] { Frame(); });
+    ASSERT_NE(image, nullptr);
 
     int sea = 0, ground = 0, clouds = 0;
     for (int r = 0; r < board->Rows(); ++r) {
@@ -150,20 +136,7 @@ protected:
         return all ? static_cast<float>(passed) / all : 0;
     }
     SDL_Surface* Shoot(const std::string& name) {
-        backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
-            return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
-        });
-        const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / ("island-" + name + ".png");
-        EXPECT_TRUE(backend->CaptureNextFrame(file));
-        Frame();
-        EXPECT_TRUE(backend->LastCaptureWritten());
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return nullptr;
-        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return image;
+        return CaptureFrame(*backend, "island-" + name, [this] { Frame(); });
     }
     // Opens `open` areas of the shipped island and frames every tile of the
     // areas up to `framed`; answers the screen pixels of a world unit.

@@ -1,15 +1,12 @@
 // The sell panel drawn over the shipped art through the board camera,
 // rendered to PNG (kept under the build's screenshots folder for a look):
 // the card with its gold icon and price, and the sell button, above the tree.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "KindsFixture.h"
 #include "board/panels/RemovePanel.h"
 #include "board/pieces/TreeBoxEntity.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "startup/FrameCapture.h"
 
 namespace KindsTest {
 namespace {
@@ -22,9 +19,6 @@ class SellPanelScreenshotTest : public KindsFixture {
 protected:
     SellPanelScreenshotTest() {
         Engine::Presentation::Of(World())->Art() = Engine::ArtLibrary(Engine::AssetPaths().DataRoot() / "Art");
-        backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
-            return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
-        });
         auto* object = World().CreateObject("Main Camera");
         object->SetTag("MainCamera");
         camera = object->AddComponent<Engine::Camera>();
@@ -37,17 +31,7 @@ protected:
         return {p[0], p[1], p[2]};
     }
     SDL_Surface* Capture(const std::string& name) {
-        const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / (name + ".png");
-        EXPECT_TRUE(backend->CaptureNextFrame(file));
-        Frame();
-        EXPECT_TRUE(backend->LastCaptureWritten());
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return nullptr;
-        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return image;
+        return CaptureFrame(*backend, name, [this] { Frame(); });
     }
 
     Engine::Camera* camera = nullptr;

@@ -1,13 +1,10 @@
 // The panels drawn over the shipped art through the board camera, rendered
 // to PNG (kept under the build's screenshots folder for a look): each panel
 // shows its own colours where it stands above its piece.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "board/panels/PlantCutPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "startup/FrameCapture.h"
 #include "wui/WuiFixture.h"
 
 namespace WuiTest {
@@ -21,9 +18,6 @@ class PanelScreenshotTest : public WuiFixture {
 protected:
     PanelScreenshotTest() {
         Engine::Presentation::Of(World())->Art() = Engine::ArtLibrary(Engine::AssetPaths().DataRoot() / "Art");
-        backend->SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
-            return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
-        });
         auto* object = World().CreateObject("Main Camera");
         object->SetTag("MainCamera");
         camera = object->AddComponent<Engine::Camera>();
@@ -38,17 +32,7 @@ protected:
 
     // Writes the next frame as screenshots/NAME.png and answers it as RGBA pixels.
     SDL_Surface* Capture(const std::string& name) {
-        const auto folder = std::filesystem::path(MOSSVALE_TEST_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        const auto file = folder / (name + ".png");
-        EXPECT_TRUE(backend->CaptureNextFrame(file));
-        Frame();
-        EXPECT_TRUE(backend->LastCaptureWritten());
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return nullptr;
-        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return image;
+        return CaptureFrame(*backend, name, [this] { Frame(); });
     }
     void LookAt(Engine::Vec3 centre) {
         camera->GetTransform().SetPosition({centre.x, centre.y, -10});
