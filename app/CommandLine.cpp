@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/LocalDateTime.h"
+
 namespace Mossvale {
 namespace {
 
@@ -20,6 +22,7 @@ const char* CommandLine::Usage() {
            "  --seconds N         headless run without a script: play N seconds (default 10)\n"
            "  --data-dir DIR      keep the save and preferences in DIR\n"
            "  --screenshot FILE   write the first frame (or the last, headless) as PNG\n"
+           "  --date DATE         start the local clock at DATE: YYYY-MM-DD[THH:MM[:SS]]\n"
            "  --seed N            seed of the random source (default 5489)\n"
            "  --platform-helper T the platform helper's type name in place of the shipped one\n"
            "  --size WxH          window or virtual screen size (default 540x960)\n"
@@ -56,6 +59,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v) return std::nullopt;
             if (!ParseNumber(*v, line.seconds) || line.seconds < 0) {
                 error = "--seconds needs a number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--date") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            line.startLocalMs = Engine::ParseLocalDateTime(*v);
+            if (!line.startLocalMs) {
+                error = "--date needs a local date and time as YYYY-MM-DD, YYYY-MM-DDTHH:MM or "
+                        "YYYY-MM-DDTHH:MM:SS, not '" + *v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {

@@ -1,5 +1,6 @@
 // The game's command-line options.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ struct CommandLine {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     std::optional<std::string> platformHelper;
+    // The local date and time the run starts at (the clock's milliseconds);
+    // none: now.
+    std::optional<std::int64_t> startLocalMs;
     double seconds = 10;
     unsigned seed = 5489u;
     int width = 540, height = 960;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/LocalDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -43,8 +44,10 @@ int RunHeadless(const CommandLine& line) {
     headless.SetFrameWriter([](const Engine::DrawList& frame, Engine::Vec2 size, const std::filesystem::path& file) {
         return Engine::Sdl::WriteFramePng(frame, static_cast<int>(size.x), static_cast<int>(size.y), file);
     });
-    // Headless runs keep their own calendar: the real date, then the virtual clock.
-    auto clock = std::make_unique<Engine::ManualWallClock>(Engine::SystemWallClock().NowLocalMs());
+    // Headless runs keep their own calendar: the real date (or the one asked
+    // for), then the virtual clock.
+    auto clock = std::make_unique<Engine::ManualWallClock>(
+        line.startLocalMs.value_or(Engine::SystemWallClock().NowLocalMs()));
     Engine::ManualWallClock& manual = *clock;
     Engine::Application app(std::move(backend), Options(line), std::move(clock));
     app.AddFrameListener([&manual, &app, last = 0.0]() mutable {
@@ -81,7 +84,13 @@ int RunHeadless(const CommandLine& line) {
 
 int RunWindow(const CommandLine& line, std::unique_ptr<Engine::Sdl::SdlBackend> backend) {
     Engine::Sdl::SdlBackend& window = *backend;
-    Engine::Application app(std::move(backend), Options(line));
+    std::unique_ptr<Engine::WallClock> clock;
+    if (line.startLocalMs) {
+        clock = std::make_unique<Engine::ShiftedWallClock>(*line.startLocalMs);
+    } else {
+        clock = std::make_unique<Engine::SystemWallClock>();
+    }
+    Engine::Application app(std::move(backend), Options(line), std::move(clock));
     if (line.screenshot) window.CaptureNextFrame(*line.screenshot);
     StartScene(app, line);
     app.Run();

@@ -1,6 +1,9 @@
 #!/bin/sh
-# run_scenario.sh GAME SCRIPT DATADIR: plays SCRIPT headless in an empty DATADIR.
+# run_scenario.sh GAME SCRIPT DATADIR [OPTIONS...]: plays SCRIPT headless in an
+# empty DATADIR, with the script's further command-line OPTIONS.
 set -e
-rm -rf "$3"
-mkdir -p "$3"
-exec "$1" --headless --script "$2" --data-dir "$3"
+game=$1 script=$2 dir=$3
+shift 3
+rm -rf "$dir"
+mkdir -p "$dir"
+exec "$game" --headless --script "$script" --data-dir "$dir" "$@"

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Files.h"
+#include "engine/core/LocalDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -65,6 +66,12 @@ ScriptRunner::ScriptRunner(Application& app_, HeadlessBackend& backend_) : app(a
         std::ostringstream out;
         out << app.GetTime().GameTime();
         return out.str();
+    });
+    AddProbe("local-time", [this](const std::vector<std::string>&) -> std::optional<std::string> {
+        return FormatLocalDateTime(app.Clock().NowLocalMs());
+    });
+    AddProbe("local-date", [this](const std::vector<std::string>&) -> std::optional<std::string> {
+        return FormatLocalDateTime(app.Clock().NowLocalMs()).substr(0, 10);
     });
 }
 
