@@ -19,19 +19,28 @@
 #include "startup/FrameCapture.h"
 #include "frame/startup/Mossvale.h"
 
-AnimalOrdersFixture::AnimalOrdersFixture() {
+AnimalOrdersFixture::AnimalOrdersFixture() { pieces = LayoutPieces(OpenAreas); }
+
+std::vector<Mossvale::BoxAttr> AnimalOrdersFixture::LayoutPieces(int open) {
     // The layout's pieces: open areas as they stand, the next one under its clouds.
+    std::vector<Mossvale::BoxAttr> result;
     const auto text = Engine::Files::ReadAll(Engine::AssetPaths().DataRoot() / "GameMain/Level/Tile.asset.json");
     EXPECT_TRUE(text);
-    if (!text) return;
+    if (!text) return result;
     const auto layout = nlohmann::json::parse(*text);
     const auto& cells = layout.at("Levels");
     for (size_t i = 0; i < cells.size(); ++i) {
         const int area = cells[i].at("TileType"), id = cells[i].at("BoxId"), cut = cells[i].at("CutTime");
-        if (id <= 1000 || area < 1 || area > OpenAreas + 1) continue;
+        if (id <= 1000 || area < 1 || area > open + 1) continue;
         const int row = static_cast<int>(i / 30), col = static_cast<int>(i % 30);
-        pieces.push_back({row, col, id, cut, id == 1101 ? 0 : cut, area > OpenAreas ? -2 : 0});
+        result.push_back({row, col, id, cut, id == 1101 ? 0 : cut, area > open ? -2 : 0});
     }
+    return result;
+}
+
+void AnimalOrdersFixture::OpenAreasUpTo(int open) {
+    openAreas = open;
+    pieces = LayoutPieces(open);
 }
 
 void AnimalOrdersFixture::BootSaved(std::int64_t clockMs) {
@@ -42,7 +51,7 @@ void AnimalOrdersFixture::BootSaved(std::int64_t clockMs) {
     user.Diamond = diamonds;
     if (editUser) editUser(user);
     Mossvale::MapInfo map;
-    map.UnlockTile = OpenAreas;
+    map.UnlockTile = openAreas;
     map.UnlockAnim = unlockAnim;
     map.WitchHp = 50;
     Mossvale::BoxInfo box;

@@ -1,5 +1,5 @@
 // The shipped game for a returning player past the tutorial with the first
-// four areas open and the first animal free: the save holds the layout's
+// four areas open (or as many as the test asks) and the first animal free: the save holds the layout's
 // pieces of those areas (the fifth under its clouds), a food stock and the
 // first animal's order. A test adds pieces and orders before it boots.
 #pragma once
@@ -27,6 +27,10 @@ protected:
     static constexpr int SecondRow = 48, SecondCol = 7;
 
     AnimalOrdersFixture();
+
+    // The save opens the first `open` areas instead, with their layout
+    // pieces, and the next area under its clouds. Call before booting.
+    void OpenAreasUpTo(int open);
 
     // Writes the save (over records already on disk) and starts the game up
     // to the island with touch on.
@@ -57,6 +61,9 @@ protected:
     // The ids on the board that belong to island `island`'s key chain.
     int KeysOf(int island) const;
 
+    static std::vector<Mossvale::BoxAttr> LayoutPieces(int open);
+
+    int openAreas = OpenAreas;
     std::vector<Mossvale::BoxAttr> pieces;  // the save's board
     std::vector<Mossvale::FoodAttr> foods{{2601, 10}, {1601, 5}};
     std::vector<Mossvale::OrderAttr> orders{{1101, 1001, 0}};

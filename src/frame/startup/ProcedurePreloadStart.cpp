@@ -232,7 +232,10 @@ void ProcedurePreload::InitManagers() {
             if (auto* facade = Managers::EventSDKController) facade->UnlockAnimal(count);
         });
     });
-    run("SugerManager", Managers::SugerManager, plain);
+    run("SugerManager", Managers::SugerManager, [this](SugerManager& events) {
+        events.SetClock(&app.Clock());
+        events.Init();
+    });
     run("ExploreManager", Managers::Explore, [this](ExploreManager& explore) {
         LinkExplore(app);
         explore.Init();

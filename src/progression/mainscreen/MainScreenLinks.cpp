@@ -46,10 +46,16 @@ IEventSDKController& MainScreenLinks::Analytics() {
     return Or<IEventSDKController>(Mossvale::EventSDKController);
 }
 
+namespace {
+ISoundExtension* soundOverride = nullptr;
+}  // namespace
+
 ISoundExtension& MainScreenLinks::Sound() {
     static ISoundExtension sound;
-    return sound;
+    return soundOverride ? *soundOverride : sound;
 }
+
+void MainScreenLinks::SetSound(ISoundExtension* value) { soundOverride = value; }
 
 IUIExtension& MainScreenLinks::UI() {
     static IUIExtension ui;

@@ -27,6 +27,9 @@ public:
     static IGuideManager& Guide();
     static IEventSDKController& Analytics();
     static ISoundExtension& Sound();
+    // The sound kit the buttons play through in place of the game's own
+    // (a recorder); none restores it.
+    static void SetSound(ISoundExtension* value);
     static IUIExtension& UI();
     static bool IsGuide();
     static int Level();

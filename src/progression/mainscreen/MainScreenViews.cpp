@@ -1,9 +1,12 @@
 #include "progression/mainscreen/MainScreenViews.h"
 
+#include <vector>
+
 #include "board/panels/WuiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/player/UserData.h"
@@ -69,9 +72,16 @@ void SugerBtnView::Show(int layerValue) {
 
 void EventBtnView::Show(int layerValue) {
     ShowAt(layerValue);
+    if (layerValue > 0) ChangeDepth(layerValue);
     const ISugerManager& events = MainScreenLinks::Suger();
-    const bool started = events.EventTime() == SugerTimeType::Doing;
-    SetText(started ? std::to_string(events.EventHour()) + "h" : WuiParts::Localised("Coming soon"));
+    const bool before = events.EventTime() == SugerTimeType::Before;
+    SetText(before ? WuiParts::Localised("Coming soon") : TovFramework::TimeUtility::HourToString(events.EventHour()));
+}
+
+void EventBtnView::ChangeDepth(int layerValue) {
+    std::vector<Engine::ParticleSystem*> effects;
+    GetGameObject().GetComponentsInChildren(effects, true);
+    for (Engine::ParticleSystem* effect : effects) effect->SetSortingOrder(layerValue + 1);
 }
 
 }  // namespace Mossvale

@@ -69,8 +69,10 @@ public:
 
 class EventBtnView : public MainButtonView {
 public:
-    // The hours left once the event has started, else "Coming soon".
+    // "Coming soon" before the February event starts, else its days and
+    // hours left ("1d 6h"); with a layer, its effects draw just above it.
     void Show(int layerValue);
+    void ChangeDepth(int layerValue);
 };
 
 }  // namespace Mossvale

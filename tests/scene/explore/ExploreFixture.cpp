@@ -4,6 +4,7 @@
 #include "board/grid/MapInfo.h"
 #include "board/pieces/BoxInfo.h"
 #include "engine/core/Files.h"
+#include "engine/core/LocalDateTime.h"
 #include "frame/player/SaveKeys.h"
 #include "frame/player/SettingFileCodec.h"
 #include "frame/player/TovSettingHelper.h"
@@ -31,6 +32,7 @@ void ExploreFixture::BootReturning(const Seed& seed, Engine::AssetPaths assets) 
     user.Energy = seed.energy;
     Mossvale::MapInfo map;
     map.WitchHp = 10;  // the first stage's witch, unhurt
+    map.UnlockTile = seed.openAreas;
     const Engine::Vec3 at = Mossvale::MapGrid(71, 30, -19.0f, -19.25f).GetPos(17, 7);
     map.CameraX = at.x;
     map.CameraY = at.y;
@@ -42,7 +44,9 @@ void ExploreFixture::BootReturning(const Seed& seed, Engine::AssetPaths assets) 
     if (seed.normal) disk.SetObject(Mossvale::SaveKeys::ExploreMap, *seed.normal);
     if (seed.event) disk.SetObject(Mossvale::SaveKeys::EventMap, *seed.event);
     ASSERT_TRUE(disk.Save());
-    BootOnSave(std::move(assets));
+    const auto clockMs = Engine::ParseLocalDateTime(seed.date);
+    ASSERT_TRUE(clockMs) << seed.date;
+    BootOnSave(std::move(assets), *clockMs);
 }
 
 void ExploreFixture::BootOnSave(Engine::AssetPaths assets, std::int64_t clockMs) {

@@ -54,6 +54,10 @@ protected:
         int energy = 80;
         std::optional<Mossvale::MapData> normal;
         std::optional<Mossvale::MapData> event;
+        // The main island's open areas (more than 4 wake the February event)
+        // and the local date and time the game starts on, as `--date` takes it.
+        int openAreas = 1;
+        std::string date = "2026-01-01";
     };
 
     ~ExploreFixture() override;
