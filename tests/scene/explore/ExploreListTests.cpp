@@ -82,7 +82,7 @@ TEST_F(ExploreList, TheEventListsRowsFollowItsSlot) {
                            "/Panel/Bg/Levels/Level2/LockObj\" == " + (c.second == State::Lock ? "true" : "false")));
         auto* event = dynamic_cast<Mossvale::LevelEventForm*>(list);
         ASSERT_NE(event, nullptr);
-        EXPECT_EQ(event->RemainTime()->GetText(), "Time left:0d 0h") << "the event calendar is not built: none left";
+        EXPECT_EQ(event->RemainTime()->GetText(), "Time left:0d 0h") << "the February event is over in 2026: none left";
         CloseList(*list);
     }
 }
