@@ -119,7 +119,9 @@ TEST_F(ExploreOrders, ANewMapHasSixOrdersNoWaitAndItsOrdersFromTheLevelsPool) {
         }
         ASSERT_EQ(order.Rewards.size(), 2u);
         EXPECT_EQ(order.Rewards[0], ExploreOrderManager::BallReward(total));
-        if (thorn) EXPECT_EQ(order.Rewards[1], ExploreOrderManager::SecondReward(total, true, 105001, 0));
+        if (thorn) {
+            EXPECT_EQ(order.Rewards[1], ExploreOrderManager::SecondReward(total, true, 105001, 0));
+        }
     }
 }
 
