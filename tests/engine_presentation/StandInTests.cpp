@@ -59,6 +59,41 @@ TEST_F(StandInTest, ParticlesPlayStopAndDrawOnlyWhilePlaying) {
     EXPECT_TRUE(backend->LastFrame().commands.empty());
 }
 
+// An effect inside a screen canvas draws where its object stands on that
+// canvas, above the screen batches sorting at or below its order.
+TEST_F(StandInTest, ParticlesInAScreenCanvasDrawOnItAboveTheBatchesBelowTheirOrder) {
+    MakeCamera({0, 0, -10}, 5);
+    Canvas* screen = MakeCanvas("Screen", 100);
+    GameObject* button = screen->GetGameObject().CreateChild("Button");
+    Place(*button, {100, -200}, {120, 60});
+    button->AddComponent<Image>();
+    auto* sparks = button->CreateChild("Sparks")->AddComponent<ParticleSystem>();
+    sparks->SetCount(1);
+    Canvas* popup = MakeCanvas("Popup", 300);
+    Place(*popup->GetGameObject().CreateChild("Panel"), {0, 0}, {200, 200});
+    popup->GetGameObject().Find("Panel")->AddComponent<Image>();
+    const struct {
+        int order;
+        std::vector<std::string> drawn;
+    } cases[] = {{101, {"Screen/Button", "Screen/Button/Sparks", "Popup/Panel"}},
+                 {301, {"Screen/Button", "Popup/Panel", "Screen/Button/Sparks"}}};
+    for (const auto& c : cases) {
+        sparks->SetSortingOrder(c.order);
+        Frame(0.1);
+        std::vector<std::string> drawn;
+        Rect buttonRect{}, sparkRect{};
+        for (const DrawCommand& command : backend->LastFrame().commands) {
+            if (drawn.empty() || drawn.back() != command.source) drawn.push_back(command.source);
+            if (command.source == "Screen/Button") buttonRect = command.screenRect;
+            if (command.source == "Screen/Button/Sparks") sparkRect = command.screenRect;
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.order;
+        const float bx = buttonRect.x + buttonRect.width / 2, by = buttonRect.y + buttonRect.height / 2;
+        const float sx = sparkRect.x + sparkRect.width / 2, sy = sparkRect.y + sparkRect.height / 2;
+        EXPECT_LT(std::abs(sx - bx) + std::abs(sy - by), 100) << "the sparkle circles its button";
+    }
+}
+
 TEST_F(StandInTest, EachSoundNameGetsItsOwnTone) {
     const auto click = ToneSynth::Render("TileClick", false);
     const auto merge = ToneSynth::Render("Merge", false);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DrawList.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneIndex.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,6 +41,16 @@ void EmitBatch(const UiBatch& batch, DrawList& out) {
     }
 }
 
+// The root of the screen canvas a particle effect stands in, or none: such
+// an effect draws with the screen's batches rather than through a camera.
+const Canvas* ScreenCanvasOf(const SpriteRenderer& sprite) {
+    if (typeid(sprite) != typeid(ParticleSystem)) return nullptr;
+    const Canvas* canvas = sprite.GetGameObject().GetComponentInParent<Canvas>();
+    if (!canvas) return nullptr;
+    const Canvas* root = const_cast<Canvas*>(canvas)->RootCanvas();
+    return root->GetRenderMode() == RenderMode::WorldSpace ? nullptr : root;
+}
+
 bool OnScreen(const Rect& r, Vec2 screen) {
     const float margin = std::max(r.width, r.height);
     return r.x + r.width + margin >= 0 && r.y + r.height + margin >= 0 && r.x - margin <= screen.x &&
@@ -66,6 +77,7 @@ void FrameBuilder::Build(const SceneIndex& scene, SortingLayers& layers, Vec2 sc
         for (const auto& [sprite, sequence] : live) {
             const GameObject& object = sprite->GetGameObject();
             if ((mask & (1 << (object.Layer() & 31))) == 0) continue;
+            if (ScreenCanvasOf(*sprite)) continue;
             // A plain sprite draws exactly its own quad, so one off screen can be left out before sorting.
             if (typeid(*sprite) == typeid(SpriteRenderer) && !OnScreen(sprite->ScreenRect(view, out.art), screen)) continue;
             items.push_back({sprite, nullptr, sprite->SortingLayerIndex(layers), sprite->SortingOrder(),
@@ -92,7 +104,36 @@ void FrameBuilder::Build(const SceneIndex& scene, SortingLayers& layers, Vec2 sc
             NameSource(out, before, item.sprite->GetGameObject());
         }
     }
-    for (const UiBatch& batch : ui.ScreenBatches()) EmitBatch(batch, out);
+    // Effects inside screen canvases draw after the screen batches that sort
+    // at or below them (rank, sorting layer, order), in the canvas's own view.
+    struct ScreenEffect {
+        const SpriteRenderer* sprite;
+        const Canvas* root;
+        std::tuple<int, int, int> key;
+    };
+    std::vector<ScreenEffect> effects;
+    for (const auto& [sprite, sequence] : live) {
+        if (const Canvas* root = ScreenCanvasOf(*sprite)) {
+            const int rank = root->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+            effects.push_back({sprite, root, {rank, sprite->SortingLayerIndex(layers), sprite->SortingOrder()}});
+        }
+    }
+    std::stable_sort(effects.begin(), effects.end(), [](const ScreenEffect& a, const ScreenEffect& b) { return a.key < b.key; });
+    const CameraView overlay{{screen.x / 2, screen.y / 2, 0}, {0, 0, screen.x, screen.y}, 1};
+    auto emitEffect = [&](const ScreenEffect& effect) {
+        const Camera* camera = effect.root->EventCamera();
+        const size_t before = out.commands.size();
+        effect.sprite->AppendDraw(camera ? camera->View() : overlay, out);
+        NameSource(out, before, effect.sprite->GetGameObject());
+    };
+    size_t next = 0;
+    for (const UiBatch& batch : ui.ScreenBatches()) {
+        while (next < effects.size() && effects[next].key < std::tuple(batch.rank, batch.layer, batch.order)) {
+            emitEffect(effects[next++]);
+        }
+        EmitBatch(batch, out);
+    }
+    while (next < effects.size()) emitEffect(effects[next++]);
 }
 
 }  // namespace Engine
