@@ -5,6 +5,7 @@
 #include "explore/forms/ExploreChoiceForm.h"
 #include "explore/forms/ExploreEndForm.h"
 #include "explore/forms/ExploreForm.h"
+#include "explore/forms/ExploreGiftBtnView.h"
 #include "explore/forms/ExploreItem.h"
 #include "explore/forms/ExploreTargetView.h"
 #include "explore/forms/LevelEventForm.h"
@@ -17,6 +18,8 @@
 #include "explore/panels/WMinePanel.h"
 #include "explore/panels/WRemovePanel.h"
 #include "explore/panels/WTimePanel.h"
+#include "explore/shop/ExploreEnergyContext.h"
+#include "explore/shop/ExploreShopForm.h"
 #include "explore/tasks/ExploreTaskForm.h"
 #include "explore/tasks/ExploreTaskItem.h"
 #include "explore/tasks/ExploreTaskReward.h"
@@ -47,6 +50,9 @@ void ExploreTypes::Register(Engine::TypeRegistry& types) {
     types.Register<WRemovePanel>("WRemovePanel");
     types.Register<EnemyPanel>("EnemyPanel");
     types.Register<EnemyHelper>("EnemyHelper");
+    types.Register<ExploreShopForm>("ExploreShopForm");
+    types.Register<ExploreEnergyContext>("ExploreEnergyContext");
+    types.Register<ExploreGiftBtnView>("ExploreGiftBtnView");
 }
 
 }  // namespace Mossvale

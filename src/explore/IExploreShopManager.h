@@ -6,6 +6,8 @@
 
 namespace Mossvale {
 
+class IShopForm;
+
 class IExploreShopManager {
 public:
     virtual ~IExploreShopManager() = default;
@@ -18,6 +20,9 @@ public:
     virtual std::any Gift() const { return {}; }
     // Shows tab `index` of the open explore shop window.
     virtual void ChangeShopIndex(int index) { (void)index; }
+    // The explore shop window while it is open, or none.
+    virtual void SetForm(IShopForm* form) { (void)form; }
+    virtual void CloseForm() {}
 };
 
 }  // namespace Mossvale

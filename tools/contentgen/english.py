@@ -217,6 +217,8 @@ UI = {
     # The explore level lists.
     "Explore_ListTitle": "Adventures", "Explore_EventTitle": "Festive Adventures", "Explore_Enter": "Go",
     "Explore_NewMapTip": "A new map begins here and your finished map stays behind. Go on?",
+    # The explore shop.
+    "Explore_ShopTitle": "Adventure Shop",
     # The cat's order form and the map's end form.
     "Explore_OrderTitle": "Kitty's Orders", "Explore_NextOrder": "Next order in", "Explore_Delete": "Delete",
     "Explore_Targets": "Targets", "Explore_MapDone": "Map complete!", "Explore_HandOver": "Hand over",

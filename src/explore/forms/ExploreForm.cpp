@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "explore/ExploreManager.h"
 #include "explore/ExploreTipChangeEventArgs.h"
+#include "explore/forms/ExploreGiftBtnView.h"
 #include "frame/kits/AtlasComponent.h"
 #include "frame/kits/CountDown.h"
 #include "frame/kits/ISoundExtension.h"
@@ -77,6 +78,7 @@ void ExploreForm::OnInit(const std::any& userData) {
     levelImage = Part<Engine::Image>(form, "LevelBar/LevelImage");
     targetImage = Part<Engine::Image>(form, "TargetBtn/TargetImage");
     giftObject = form.Find("GiftBtn");
+    giftView = giftObject ? giftObject->GetComponent<ExploreGiftBtnView>() : nullptr;
     giftNameText = Part<Engine::Text>(form, "LevelBar/LevelName/GiftNameText");
     giftNameHolder = form.Find("LevelBar/LevelName");
     for (int i = 0; i < TipCount; ++i) tipObjects[static_cast<size_t>(i)] = form.Find(TipPaths[i]);
@@ -224,8 +226,18 @@ void ExploreForm::SetTip(int index, bool show) {
 void ExploreForm::SetGift() {
     ExploreManager* explore = Mossvale::Explore;
     const bool show = explore && explore->Shop().ShowGift();
-    if (giftObject) giftObject->SetActive(show);
+    if (giftView) {
+        if (show) giftView->Show(Depth());
+        else giftView->Hide();
+    } else if (giftObject) {
+        giftObject->SetActive(show);
+    }
     if (show && giftNameHolder) giftNameHolder->SetActive(false);
+}
+
+void ExploreForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    UGuiForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    if (giftView && giftObject->ActiveSelf()) giftView->ChangeDepth(Depth());
 }
 
 void ExploreForm::OpenForm(int formId, std::any userData) {

@@ -21,6 +21,7 @@ class Transform;
 
 namespace Mossvale {
 
+class ExploreGiftBtnView;
 class ExploreManager;
 class GameManager;
 class ProcedureExplore;
@@ -34,6 +35,8 @@ public:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    // The gift button's effects follow the screen's depth.
+    void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
 
     void SetGoldText();
     void SetDiamondText();
@@ -62,6 +65,7 @@ public:
     Engine::Image* LevelImage() const { return levelImage; }
     Engine::Image* TargetImage() const { return targetImage; }
     Engine::GameObject* GiftObject() const { return giftObject; }
+    ExploreGiftBtnView* GiftView() const { return giftView; }
     Engine::GameObject* TipObject(int index) const { return tipObjects[static_cast<size_t>(index)]; }
 
 private:
@@ -82,6 +86,7 @@ private:
     Engine::Image* levelImage = nullptr;
     Engine::Image* targetImage = nullptr;
     Engine::GameObject* giftObject = nullptr;
+    ExploreGiftBtnView* giftView = nullptr;
     Engine::GameObject* giftNameHolder = nullptr;
     Engine::Text* giftNameText = nullptr;
     std::array<Engine::GameObject*, TipCount> tipObjects{};

@@ -4,6 +4,7 @@
 #include "explore/MapData.h"
 #include "frame/kits/UIFormId.h"
 #include "store/GiftChangeEventArgs.h"
+#include "store/IShopForm.h"
 #include "tov/core/Game.h"
 
 namespace Mossvale {
@@ -26,6 +27,10 @@ void ExploreShopManager::BuyGift(int id) {
     owner.CurMapData().GiftId = id;
     owner.SaveMapData(false);
     if (auto* events = TovFramework::Game::Event) events->Fire(this, GiftChangeEventArgs::Create(*events, true));
+}
+
+void ExploreShopManager::ChangeShopIndex(int index) {
+    if (shopForm) shopForm->ChangeIndex(index);
 }
 
 }  // namespace Mossvale

@@ -49,10 +49,15 @@ public:
     // The pack `id` was bought on this map: recorded, stored, and the screens told.
     void BuyGift(int id);
     int Offers() const { return showEnergyTime; }
+    // Shows page `index` of the open explore shop window; nothing while it is closed.
+    void ChangeShopIndex(int index) override;
+    void SetForm(IShopForm* form) override { shopForm = form; }
+    void CloseForm() override { shopForm = nullptr; }
 
 private:
     ExploreManager& owner;
     int showEnergyTime = 0;
+    IShopForm* shopForm = nullptr;
 };
 
 }  // namespace Mossvale

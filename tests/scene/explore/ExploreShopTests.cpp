@@ -1,14 +1,32 @@
-// The adventure gift pack of the explore shop in the real game headless:
-// which maps offer it by themselves (on entering and when a mine button
-// lacks energy), the two offers of a run, and a purchase kept in the map's
-// record, which hides the screen's gift button.
+// The explore shop in the real game headless: the adventure gift pack
+// (which maps offer it by themselves, on entering and when a mine button
+// lacks energy, the two offers of a run, and a purchase kept in the map's
+// record, which hides the screen's gift button) and the shop window (the
+// page its opener names, the switch to the page that sells what a cell
+// lacks, tab 0's dot following the free energy), with a picture of it under
+// the build's screenshots folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ExploreBoxFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "explore/forms/ExploreForm.h"
+#include "explore/shop/ExploreEnergyContext.h"
+#include "explore/shop/ExploreShopForm.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/startup/Mossvale.h"
+#include "startup/FrameCapture.h"
+#include "store/ShopManager.h"
+#include "store/shop/ShopItem.h"
+#include "store/shop/ShopTab.h"
+#include "tov/platform/TimeUtility.h"
+#include "tov/ui/UITabContext.h"
+#include "tov/ui/UITabManager.h"
 #include "explore/ExploreInfo.h"
 #include "explore/ExploreMapHelper.h"
 #include "explore/MapData.h"
@@ -96,6 +114,28 @@ protected:
         Engine::GameObject* button = app->GetWorld().Find(std::string(ExploreScene::Screen) + "/GiftBtn");
         return button && button->ActiveSelf();
     }
+    // The explore screen's button at `path` is tapped and the shop's fade has finished.
+    ::testing::AssertionResult OpenFrom(const std::string& path) {
+        return Script("tap ui \"" + std::string(ExploreScene::Screen) + "/" + path +
+                      "\"\nwait-until form-open 154 within 2\nwait 0.4");
+    }
+    static Mossvale::ExploreShopForm* Window() {
+        return dynamic_cast<Mossvale::ExploreShopForm*>(
+            Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::ExploreShopForm));
+    }
+    static int Page() {
+        const Mossvale::ExploreShopForm* window = Window();
+        return window && window->TabManager() ? window->TabManager()->CurIndex() : -1;
+    }
+    static bool Dot(int tab) {
+        const Mossvale::ExploreShopForm* window = Window();
+        return window && window->Tabs().size() == Mossvale::ExploreShopForm::TabNum &&
+               window->Tabs()[static_cast<std::size_t>(tab)]->TipShown();
+    }
+    // Taps the window's object at `path` below its panel.
+    ::testing::AssertionResult TapWindow(const std::string& path) {
+        return Script("tap ui \"UI Form Instances/UI Group - Default/ExploreShopForm/Panel/Bg/" + path + "\"\nwait 0.1");
+    }
 };
 
 TEST_F(ExploreGiftOffers, LevelOneNeverOffersTheGiftNorShowsItsButton) {
@@ -111,6 +151,33 @@ TEST_F(ExploreGiftOffers, AnEventLevelWithOneAreaOpenOffersNothing) {
     BootWith(Map(101, 1), 0);
     ASSERT_TRUE(EnterAt(101));
     EXPECT_TRUE(GiftButton()) << "its button shows all the same";
+    const auto* screen = dynamic_cast<const Mossvale::ExploreForm*>(
+        Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::ExploreForm));
+    ASSERT_NE(screen, nullptr);
+    std::vector<Engine::ParticleSystem*> effects;
+    screen->GiftObject()->GetComponentsInChildren(effects, true);
+    ASSERT_FALSE(effects.empty()) << "the button sparkles";
+    for (const Engine::ParticleSystem* effect : effects) EXPECT_EQ(effect->SortingOrder(), screen->Depth() + 1);
+    // They circle the button on the screen, above it.
+    SDL_Surface* image = CaptureFrame(*backend, "explore-gift-button", [this] { Frames(1); });
+    ASSERT_NE(image, nullptr);
+    SDL_FreeSurface(image);
+    const std::string button = std::string(ExploreScene::Screen) + "/GiftBtn";
+    Engine::Rect at{};
+    std::vector<Engine::Rect> sparkles;
+    for (const auto& command : backend->LastFrame().commands) {
+        if (command.source == button) at = command.screenRect;
+        if (command.source == button + "/Effect") {
+            EXPECT_GT(at.width, 0) << "drawn after the button";
+            sparkles.push_back(command.screenRect);
+        }
+    }
+    ASSERT_FALSE(sparkles.empty());
+    for (const Engine::Rect& sparkle : sparkles) {
+        const float dx = sparkle.x + sparkle.width / 2 - (at.x + at.width / 2);
+        const float dy = sparkle.y + sparkle.height / 2 - (at.y + at.height / 2);
+        EXPECT_LT(std::abs(dx) + std::abs(dy), at.width * 2);
+    }
     EXPECT_EQ(Asked(GiftForm), 0);
     ASSERT_TRUE(TapMine(101));
     EXPECT_EQ(Asked(GiftForm), 0);
@@ -128,7 +195,18 @@ TEST_F(ExploreGiftOffers, TwoAreasOpenOfferTwiceARunThenTheMineButtonOpensTheSho
     ASSERT_TRUE(EnterAt(101));
     EXPECT_EQ(Asked(GiftForm), 2) << "two offers a run";
     ASSERT_TRUE(TapMine(101));
-    EXPECT_EQ(Asked(ShopForm), 1) << "on the energy page";
+    EXPECT_EQ(Asked(ShopForm), 1);
+    ASSERT_TRUE(Script("wait-until form-open 154 within 2\nwait 0.4"));
+    EXPECT_EQ(Page(), Mossvale::ExploreShopForm::EnergyTab) << "on the energy page";
+    // The energy page has no pack card: its cells take the whole page.
+    auto* page = dynamic_cast<Mossvale::ExploreEnergyContext*>(Window()->TabManager()->GetContext(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GetGameObject().ActiveSelf());
+    EXPECT_EQ(page->GetGameObject().Find("Gifts"), nullptr);
+    ASSERT_NE(page->Rect(), nullptr);
+    EXPECT_EQ(page->Rect()->AnchoredPosition(), (Engine::Vec2{0, -15}));
+    EXPECT_EQ(page->Rect()->SizeDelta(), (Engine::Vec2{620, 750}));
+    EXPECT_TRUE(page->TimeEnergyItem()->GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(ExploreGiftOffers, APurchaseHidesTheButtonAtOnceAndEndsTheOffersOnThatMap) {
@@ -149,6 +227,96 @@ TEST_F(ExploreGiftOffers, APurchaseHidesTheButtonAtOnceAndEndsTheOffersOnThatMap
     EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().GiftId, 0) << "the normal slot is untouched";
     ASSERT_TRUE(Enter(101));
     EXPECT_FALSE(GiftButton());
+}
+
+using ExploreShopWindow = ExploreGiftOffers;
+
+TEST_F(ExploreShopWindow, OpensOnThePageItsButtonNamesAndAShortCellSwitchesToThePageThatSells) {
+    BootWith(Map(1, 1));
+    auto& user = Mossvale::UserInfo::CurUser();
+    user.Gold = 0;
+    user.Diamond = 0;
+    Mossvale::UserInfo::SaveUser();
+    ASSERT_TRUE(EnterAt(1));
+    const struct {
+        const char* button;
+        int page;
+    } openers[] = {{"ShopBtn", 0}, {"Top/EnergyBar/AddEnergyBtn", 0}, {"Top/GoldBar/AddGoldBtn", 1},
+                   {"Top/DiamondBar/AddDiamondBtn", 2}};
+    for (const auto& opener : openers) {
+        ASSERT_TRUE(OpenFrom(opener.button)) << opener.button;
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Page(), opener.page) << opener.button;
+        for (int tab = 0; tab < Mossvale::ExploreShopForm::TabNum; ++tab) {
+            EXPECT_EQ(Window()->Tabs()[static_cast<std::size_t>(tab)]->IsSelected(), tab == opener.page);
+            EXPECT_EQ(Window()->TabManager()->GetContext(tab)->GetGameObject().ActiveSelf(), tab == opener.page);
+        }
+        ASSERT_TRUE(Script("tap screen 4 4\nwait 0.5\nexpect form-open 154 == false")) << "a tap beside the panel";
+    }
+    // Opened on the diamond page; the gold energy cell lacks gold, the gold cell diamonds.
+    ASSERT_TRUE(OpenFrom("Top/DiamondBar/AddDiamondBtn"));
+    ASSERT_EQ(Page(), Mossvale::ExploreShopForm::DiamondTab);
+    ASSERT_TRUE(TapWindow("Tabs/Tab0"));
+    ASSERT_EQ(Page(), Mossvale::ExploreShopForm::EnergyTab);
+    const int energy = user.Energy;
+    ASSERT_TRUE(TapWindow("Pages/Energy/Rect/TimeEnergy/Btns/Gold"));
+    EXPECT_EQ(Page(), Mossvale::ExploreShopForm::GoldTab) << "short of gold: the gold page";
+    ASSERT_TRUE(TapWindow("Pages/Gold/Gold0/Btns/Diamond"));
+    EXPECT_EQ(Page(), Mossvale::ExploreShopForm::DiamondTab) << "short of diamonds: the diamond page";
+    EXPECT_EQ(user.Gold, 0);
+    EXPECT_EQ(user.Diamond, 0);
+    EXPECT_EQ(user.Energy, energy);
+    // Closed, a shortage switches nothing.
+    ASSERT_TRUE(Script("tap ui \"UI Form Instances/UI Group - Default/ExploreShopForm/Panel/Bg/CloseBtn\"\n"
+                       "wait 0.5\nexpect form-open 154 == false"));
+    Explore().Shop().ChangeShopIndex(Mossvale::ExploreShopForm::GoldTab);
+}
+
+TEST_F(ExploreShopWindow, TabZerosDotFollowsTheFreeEnergy) {
+    BootWith(Map(1, 1));
+    // The next free energy comes in 15 seconds.
+    auto& user = Mossvale::UserInfo::CurUser();
+    user.FreeEnergyNum = 1;
+    user.FreeEnergyTime = TovFramework::TimeUtility::currentTimeMillis(app->Clock()) + 15000;
+    Mossvale::UserInfo::SaveUser();
+    Mossvale::Mossvale::ShopManager->CheckFreeEnergy();
+    ASSERT_TRUE(EnterAt(1));
+    ASSERT_TRUE(OpenFrom("Top/GoldBar/AddGoldBtn"));
+    for (int tab = 0; tab < Mossvale::ExploreShopForm::TabNum; ++tab) EXPECT_FALSE(Dot(tab)) << tab;
+    ASSERT_TRUE(Script("wait 16"));
+    EXPECT_TRUE(Dot(0)) << "the free energy is ready";
+    EXPECT_FALSE(Dot(1));
+    EXPECT_FALSE(Dot(2));
+    ASSERT_TRUE(TapWindow("Tabs/Tab0"));
+    const int energy = user.Energy;
+    ASSERT_TRUE(TapWindow("Pages/Energy/Rect/FreeEnergy/Btns/Free"));
+    EXPECT_FALSE(Dot(0)) << "taken: the next one waits";
+    ASSERT_TRUE(Script("wait 1.6"));
+    EXPECT_EQ(user.Energy, energy + 50);
+    ASSERT_TRUE(Script("tap screen 4 4\nwait 0.5"));
+    // Open again while it waits: no dot.
+    ASSERT_TRUE(OpenFrom("ShopBtn"));
+    EXPECT_FALSE(Dot(0));
+}
+
+TEST_F(ExploreShopWindow, IsDrawnOnItsEnergyPage) {
+    BootWith(Map(1, 1));
+    ASSERT_TRUE(EnterAt(1));
+    ASSERT_TRUE(OpenFrom("ShopBtn"));
+    SDL_Surface* image = CaptureFrame(*backend, "explore-shop", [this] { Frames(1); });
+    ASSERT_NE(image, nullptr);
+    SDL_FreeSurface(image);
+    // The energy page's three cells are on screen, the other pages are not.
+    int energyCells = 0, otherPages = 0;
+    for (const auto& command : backend->LastFrame().commands) {
+        if (command.source.find("ExploreShopForm/Panel/Bg/Pages/Energy/Rect/") != std::string::npos) ++energyCells;
+        if (command.source.find("ExploreShopForm/Panel/Bg/Pages/Gold/") != std::string::npos ||
+            command.source.find("ExploreShopForm/Panel/Bg/Pages/Diamond/") != std::string::npos) {
+            ++otherPages;
+        }
+    }
+    EXPECT_GT(energyCells, 3);
+    EXPECT_EQ(otherPages, 0);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "explore/forms/ExploreGiftBtnView.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace Mossvale {
+
+void ExploreGiftBtnView::Show(int layer) {
+    GetGameObject().SetActive(true);
+    if (layer > 0) ChangeDepth(layer);
+}
+
+void ExploreGiftBtnView::Hide() {
+    if (GetGameObject().ActiveSelf()) GetGameObject().SetActive(false);
+}
+
+void ExploreGiftBtnView::ChangeDepth(int layer) {
+    std::vector<Engine::ParticleSystem*> particles;
+    GetGameObject().GetComponentsInChildren(particles, true);
+    for (Engine::ParticleSystem* particle : particles) particle->SetSortingOrder(layer + 1);
+}
+
+}  // namespace Mossvale
