@@ -19,9 +19,13 @@
 #include "explore/panels/EnemyPanel.h"
 #include "explore/panels/WMinePanel.h"
 #include "explore/panels/WTimePanel.h"
+#include "explore/shop/ExploreShopForm.h"
+#include "frame/kits/UIExtension.h"
+#include "frame/kits/UIFormId.h"
 #include "frame/player/SaveKeys.h"
 #include "frame/player/UserInfo.h"
 #include "frame/startup/Mossvale.h"
+#include "tov/ui/UITabManager.h"
 
 namespace {
 
@@ -208,6 +212,13 @@ TEST_F(ExploreObstacles, CollectingAPermanentResourceStartsItsCoolDownAndSpeedUp
     ASSERT_TRUE(Script("tap ui " + std::string(SpeedButton) + "\nwait 0.1"));
     EXPECT_EQ(Forms(154), 1);
     EXPECT_EQ(perm->Data()->Attr()->Time, end);
+    ASSERT_TRUE(Script("wait-until form-open 154 within 2\nwait 0.4"));
+    const auto* shop = dynamic_cast<Mossvale::ExploreShopForm*>(
+        Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::ExploreShopForm));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->TabManager()->CurIndex(), Mossvale::ExploreShopForm::DiamondTab);
+    ASSERT_TRUE(Script("tap ui \"UI Form Instances/UI Group - Default/ExploreShopForm/Panel/Bg/CloseBtn\"\n"
+                       "wait 0.5\nexpect form-open 154 == false"));
     Mossvale::UserInfo::CurUser().Diamond = 50;
     ASSERT_TRUE(Script("tap ui " + std::string(SpeedButton) + "\nwait 0.1"));
     EXPECT_EQ(Diamonds(), 50 - 38);
