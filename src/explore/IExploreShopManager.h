@@ -18,6 +18,8 @@ public:
     virtual bool ShowGift() const { return false; }
     // The pack record the gift window opens with.
     virtual std::any Gift() const { return {}; }
+    // Records the purchase of the pack `id` on the current map.
+    virtual void BuyGift(int id) { (void)id; }
     // Shows tab `index` of the open explore shop window.
     virtual void ChangeShopIndex(int index) { (void)index; }
     // The explore shop window while it is open, or none.

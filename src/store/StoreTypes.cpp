@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "store/AddWorkForm.h"
 #include "store/BuyFoodForm.h"
+#include "store/EventDayForm.h"
+#include "store/EventGiftForm.h"
 #include "store/GoldEffectForm.h"
 #include "store/SpeedForm.h"
 #include "store/shop/ShopDiamondContext.h"
@@ -29,6 +31,9 @@ void StoreTypes::Register(Engine::TypeRegistry& types) {
     types.Register<ShopEnergyContext>("ShopEnergyContext");
     types.Register<ShopGoldContext>("ShopGoldContext");
     types.Register<ShopDiamondContext>("ShopDiamondContext");
+    types.Register<EventGiftForm>("EventGiftForm");
+    types.Register<EventDayForm>("EventDayForm");
+    types.Register<EventChoiceForm>("EventChoiceForm");
 }
 
 }  // namespace Mossvale

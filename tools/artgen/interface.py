@@ -211,6 +211,13 @@ def explore_form_icons():
     dot.circle(20, 20, 17, "#f0413a", P["white"], 3)
     dot.ellipse(15, 13, 5, 3, lighter("#f0413a", 0.5))
     out["UI_RedDot"] = dot
+    tag = Svg(120, 120, "Discount tag", view=(100, 100))
+    burst = [(50 + (46 if k % 2 == 0 else 38) * math.cos(math.pi * k / 12),
+              50 + (46 if k % 2 == 0 else 38) * math.sin(math.pi * k / 12)) for k in range(24)]
+    tag.polygon(burst, "#f0413a", outlined("#f0413a"), LINE)
+    tag.circle(50, 50, 31, lighter("#f0413a", 0.12))
+    tag.ellipse(38, 30, 12, 6, lighter("#f0413a", 0.5))
+    out["UI_Tag_Off"] = tag
     lock = Svg(80, 90, "Lock", view=(80, 90))
     metal = "#9aa3ad"
     lock.path("M24,42 L24,28 A16 16 0 0 1 56,28 L56,42", "none", outlined(metal), 11)

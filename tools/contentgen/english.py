@@ -282,6 +282,10 @@ UI = {
     "Clear weeds": "Clear weeds", "Clean stones": "Clear stones", "Cut down trees": "Cut down trees",
     "Complete order": "Complete orders", "Collect miracle energy": "Collect miracle energy",
     "Attack Monster": "Attack the monster", "Collect something": "Collect {0}", "Get something": "Get {0}",
+    # The February event's windows.
+    "EventGift_Des": "Energy and diamonds for your adventure!",
+    "Event_Title": "February Festival",
+    "Event_Des": "Festive adventures are open until 25 February. Clear the maps for great rewards!",
 }
 
 

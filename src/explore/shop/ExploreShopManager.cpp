@@ -9,8 +9,17 @@
 
 namespace Mossvale {
 
-const ExploreShopManager::GiftRecord& ExploreShopManager::GiftInfo() {
-    static const GiftRecord gift;
+const GiftBagInfo& ExploreShopManager::GiftInfo() {
+    static const GiftBagInfo gift{.ID = 1,
+                                  .HaveHour = 48,
+                                  .Reward1 = {3, 1288},
+                                  .Reward2 = {2, 888},
+                                  .OffPrice = 50,
+                                  .ShowLevel = 4,
+                                  .ProductId = "quill_explore_gift",
+                                  .Price = 9.99f,
+                                  .Name = "Adventure Gift",
+                                  .Des = ""};
     return gift;
 }
 

@@ -4,10 +4,9 @@
 // where it is not bought yet), and its purchase kept in the map's record.
 #pragma once
 #include <any>
-#include <cstdint>
-#include <string>
 
 #include "explore/IExploreShopManager.h"
+#include "store/GiftBagInfo.h"
 
 namespace Mossvale {
 
@@ -17,23 +16,7 @@ class ExploreShopManager final : public IExploreShopManager {
 public:
     // The adventure gift pack. The explore levels read neither its hours
     // nor its level: the offer has no time window and no level gate.
-    struct GiftRecord {
-        struct Reward {
-            std::int32_t x = 0;  // reward kind: 3 energy, 2 diamonds
-            std::int32_t y = 0;  // count
-        };
-        std::int32_t ID = 1;
-        std::int32_t HaveHour = 48;
-        Reward Reward1{3, 1288};
-        Reward Reward2{2, 888};
-        std::int32_t OffPrice = 50;
-        std::int32_t ShowLevel = 4;
-        std::string ProductId = "quill_explore_gift";
-        float Price = 9.99f;
-        std::string Name = "Adventure Gift";
-        std::string Des;
-    };
-    static const GiftRecord& GiftInfo();
+    static const GiftBagInfo& GiftInfo();
     // The self-made offers of a run; a third is never made.
     static constexpr int MaxOffers = 2;
     // A map needs this many open areas before the pack offers itself.
@@ -47,7 +30,7 @@ public:
     bool ShowEnergyForm() override;
     std::any Gift() const override { return GiftInfo(); }
     // The pack `id` was bought on this map: recorded, stored, and the screens told.
-    void BuyGift(int id);
+    void BuyGift(int id) override;
     int Offers() const { return showEnergyTime; }
     // Shows page `index` of the open explore shop window; nothing while it is closed.
     void ChangeShopIndex(int index) override;

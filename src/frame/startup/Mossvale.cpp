@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "explore/ExploreManager.h"
+#include "explore/shop/ExploreShopManager.h"
 #include "frame/kits/AtlasComponent.h"
 #include "frame/kits/CountManager.h"
 #include "frame/kits/SoundExtension.h"
@@ -21,6 +22,7 @@
 #include "services/NetworkManager.h"
 #include "services/PurchaseGrants.h"
 #include "store/AddWorkForm.h"
+#include "store/EventGiftGrant.h"
 #include "store/LuckyManager.h"
 #include "store/ShopManager.h"
 #include "store/SugerManager.h"
@@ -43,6 +45,7 @@ void Mossvale::Start() {
     grants = std::make_unique<::Mossvale::PurchaseGrants>();
     PurchaseGrants = grants.get();
     AddWorkForm::RegisterGrant(*grants);
+    EventGiftGrant::Register(*grants, ExploreShopManager::GiftInfo());
     LinkPlatform();
 }
 

@@ -51,6 +51,7 @@ void ExploreFixture::BootReturning(const Seed& seed, Engine::AssetPaths assets) 
 
 void ExploreFixture::BootOnSave(Engine::AssetPaths assets, std::int64_t clockMs) {
     Boot(std::move(assets), clockMs);
+    BeforeGate();
     PassGate();
     ASSERT_TRUE(Script("wait-until procedure == ProcedureMain within 10\nwait-until touch-on within 2\nwait 0.1"));
     Mossvale::ExploreManager& explore = Explore();

@@ -70,6 +70,8 @@ protected:
     // and waits on the island with touch on; the explore doubles are in place.
     void BootOnSave(Engine::AssetPaths assets = Engine::AssetPaths(), std::int64_t clockMs = StartClockMs);
     Mossvale::ExploreManager& Explore() const;
+    // Runs after each boot before the splash's gate: a test may hand the game its platform doubles here.
+    virtual void BeforeGate() {}
     Mossvale::ExploreOrderManager& Orders() const { return Explore().OrderManager(); }
 
     // From the island: opens the level's list, taps its go button, waits

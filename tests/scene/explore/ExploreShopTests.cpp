@@ -109,6 +109,11 @@ protected:
     ::testing::AssertionResult TapMine(int level) {
         return Script("tap " + At(WeedCell(level)) + "\nwait 0.2\ntap ui GameManagers/WCanvas/WMinePanel/CutBtn\nwait 0.2");
     }
+    // The gift window that offered itself is closed by its close button.
+    ::testing::AssertionResult CloseGift() {
+        return Script("wait-until form-open 160 within 1\nwait 0.3\ntap ui \"UI Form Instances/UI Group - Default/"
+                      "EventGiftForm/Panel/Bg/CloseBtn\"\nwait 0.3\nexpect form-open 160 == false");
+    }
     int Asked(int form) const { return static_cast<int>(std::count(ui.forms.begin(), ui.forms.end(), form)); }
     bool GiftButton() {
         Engine::GameObject* button = app->GetWorld().Find(std::string(ExploreScene::Screen) + "/GiftBtn");
@@ -188,8 +193,10 @@ TEST_F(ExploreGiftOffers, TwoAreasOpenOfferTwiceARunThenTheMineButtonOpensTheSho
     BootWith(Map(101, 2), 0);
     ASSERT_TRUE(EnterAt(101));
     EXPECT_EQ(Asked(GiftForm), 1) << "on entering";
+    ASSERT_TRUE(CloseGift());
     ASSERT_TRUE(TapMine(101));
     EXPECT_EQ(Asked(GiftForm), 2) << "short of energy";
+    ASSERT_TRUE(CloseGift());
     EXPECT_EQ(Asked(ShopForm), 0);
     ASSERT_TRUE(Leave());
     ASSERT_TRUE(EnterAt(101));
@@ -212,6 +219,7 @@ TEST_F(ExploreGiftOffers, TwoAreasOpenOfferTwiceARunThenTheMineButtonOpensTheSho
 TEST_F(ExploreGiftOffers, APurchaseHidesTheButtonAtOnceAndEndsTheOffersOnThatMap) {
     BootWith(Map(101, 2));
     ASSERT_TRUE(EnterAt(101));
+    ASSERT_TRUE(CloseGift());
     ASSERT_TRUE(GiftButton());
     Explore().OwnShop().BuyGift(ExploreShopManager::GiftInfo().ID);
     Frames(2);

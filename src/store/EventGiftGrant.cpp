@@ -1,0 +1,98 @@
+#include "store/EventGiftGrant.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "explore/ExploreManager.h"
+#include "explore/ExploreMapHelper.h"
+#include "explore/IExploreHelper.h"
+#include "explore/MapData.h"
+#include "frame/player/GameManager.h"
+#include "frame/player/SaveBatch.h"
+#include "frame/startup/Mossvale.h"
+#include "frame/startup/ProcedureExplore.h"
+#include "services/EventSDKController.h"
+#include "store/ShopManager.h"
+#include "store/shop/ShopCells.h"
+#include "tov/core/Game.h"
+#include "tov/core/ProcedureManager.h"
+
+namespace Mossvale {
+
+double EventGiftGrant::ReportedPrice(const GiftBagInfo& info) {
+    return std::round(static_cast<double>(info.Price) * 100.0) / 100.0;
+}
+
+void EventGiftGrant::Grant(const GiftBagInfo& info, GrantWay way, const From& from) {
+    SaveBatch together;
+    RecordPurchase(info, way);
+    GrantReward(info.Reward1, way, from.position1, from.sprite1);
+    GrantReward(info.Reward2, way, from.position2, from.sprite2);
+    if (auto* analytics = Mossvale::EventSDKController) analytics->Purchase(info.ID + PurchaseReport, ReportedPrice(info));
+}
+
+// Bought at the window: on the map being played. Paid in an earlier run: on
+// the event slot's map when its level sells the pack and it is not bought
+// there yet, since only event levels sell it.
+void EventGiftGrant::RecordPurchase(const GiftBagInfo& info, GrantWay way) {
+    if (way == GrantWay::Bought) {
+        const auto* procedures = TovFramework::Game::Procedure;
+        ExploreManager* explore = Mossvale::Explore;
+        if (explore && procedures && dynamic_cast<const ProcedureExplore*>(procedures->CurrentProcedure())) {
+            explore->Shop().BuyGift(info.ID);
+        } else {
+            Engine::Log::Warning("Gift pack " + std::to_string(info.ID) +
+                                 " bought outside an explore map; no map records it, its rewards are granted all the same.");
+        }
+        return;
+    }
+    IExploreHelper& slot = IExploreHelper::ForLevel(ExploreMapHelper::FirstEventLevel);
+    MapData& record = slot.GetData();
+    const ExploreLevelInfo* level = ExploreMapHelper::FindLevel(record.Id);
+    if (!level || !level->ShowGift || record.GiftId != 0) return;
+    record.GiftId = info.ID;
+    slot.SaveData(false);
+}
+
+void EventGiftGrant::GrantReward(const GiftBagInfo::Reward& reward, GrantWay way, Engine::Vec3 position,
+                                 const std::string& sprite) {
+    if (reward.y <= 0) return;
+    if (reward.x < FirstPieceKind) {
+        GameManager* wallet = Mossvale::GameManager;
+        if (!wallet) {
+            Engine::Log::Error("No wallet to grant " + std::to_string(reward.y) + " of reward kind " +
+                               std::to_string(reward.x) + " of the gift pack; it is not granted.");
+            return;
+        }
+        const int source = reward.x == GoldKind ? GoldSource : OtherSource;
+        if (way == GrantWay::Bought) {
+            wallet->AddReward(reward.x, reward.y, position, false, false, source);
+        } else {
+            wallet->GrantReward(reward.x, reward.y, true, source);
+        }
+        return;
+    }
+    ShopManager* bundles = Mossvale::ShopManager;
+    if (!bundles) {
+        Engine::Log::Error("No reward bundles to take piece " + std::to_string(reward.x) + " x" +
+                           std::to_string(reward.y) + " of the gift pack; it is not granted.");
+        return;
+    }
+    for (int i = 0; i < reward.y; ++i) {
+        if (way == GrantWay::Bought) {
+            bundles->MoveToBox(reward.x, sprite, position, ShopBoxType::DropAds);
+        } else {
+            bundles->AddBox(reward.x);
+        }
+    }
+    if (way == GrantWay::Restored) bundles->ShowMapBox();
+}
+
+void EventGiftGrant::Register(PurchaseGrants& grants, const GiftBagInfo& info) {
+    grants.Register(info.ProductId, [info](GrantWay way) {
+        const Engine::Vec3 centre = ShopCells::ScreenCentre();
+        Grant(info, way, From{centre, centre, {}, {}});
+    });
+}
+
+}  // namespace Mossvale

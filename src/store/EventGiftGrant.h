@@ -1,0 +1,52 @@
+// What the explore gift pack grants when it is bought: the purchase kept in
+// the explore map's record, each of its two rewards (a currency or energy
+// through the wallet, a board piece into the island's reward bundle) and the
+// purchase report. The gift window runs it from its purchase callback with a
+// flight from each reward picture; a purchase paid in an earlier run runs it
+// from the product-grant table at the first entry to the island, without
+// flights, and records it on the event slot's map.
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "services/PurchaseGrants.h"
+#include "store/GiftBagInfo.h"
+
+namespace Mossvale {
+
+class EventGiftGrant {
+public:
+    // Reward kinds below this are the wallet's; the others are board pieces.
+    static constexpr int FirstPieceKind = 10;
+    static constexpr int GoldKind = 1;
+    // The sources of the gold and of any other gain, in the gain reports.
+    static constexpr int GoldSource = 13;
+    static constexpr int OtherSource = 12;
+    // The pack's purchase report is its ID plus this.
+    static constexpr int PurchaseReport = 10;
+
+    // Where each reward flies from (a point of the screen canvas) and the
+    // picture a board piece flies with.
+    struct From {
+        Engine::Vec3 position1;
+        Engine::Vec3 position2;
+        std::string sprite1;
+        std::string sprite2;
+    };
+
+    // Grants the pack: the purchase recorded, both rewards, the report. All
+    // of it reaches the settings file in one write.
+    static void Grant(const GiftBagInfo& info, GrantWay way, const From& from);
+    // The pack's grant in the table, for a purchase of an earlier run.
+    static void Register(PurchaseGrants& grants, const GiftBagInfo& info);
+
+    // The list price in whole cents, as the purchase report gives it.
+    static double ReportedPrice(const GiftBagInfo& info);
+
+private:
+    static void RecordPurchase(const GiftBagInfo& info, GrantWay way);
+    static void GrantReward(const GiftBagInfo::Reward& reward, GrantWay way, Engine::Vec3 position,
+                            const std::string& sprite);
+};
+
+}  // namespace Mossvale
