@@ -9,18 +9,11 @@
 #include <algorithm>
 #include <any>
 #include <optional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "ExploreBoxFixture.h"
-#include "TestAdsService.h"
-#include "TestSDKHelper.h"
-#include "TestStoreService.h"
+#include "GiftStoreFixture.h"
 #include "board/grid/MapManager.h"
-#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,23 +21,10 @@
 #include "explore/MapData.h"
 #include "explore/shop/ExploreShopManager.h"
 #include "frame/kits/IUIExtension.h"
-#include "frame/kits/UIExtension.h"
 #include "frame/kits/UIFormId.h"
-#include "frame/player/SaveKeys.h"
-#include "frame/player/SettingFileCodec.h"
-#include "frame/player/UserData.h"
-#include "frame/player/UserInfo.h"
-#include "frame/startup/Mossvale.h"
-#include "services/EventSDKController.h"
-#include "startup/AnalyticsRecorders.h"
 #include "startup/FrameCapture.h"
 #include "store/EventDayForm.h"
-#include "store/EventGiftForm.h"
 #include "store/GiftBagInfo.h"
-#include "store/GoldEffectForm.h"
-#include "tov/core/Game.h"
-#include "tov/data/RecordJson.h"
-#include "tov/ui/UIManager.h"
 
 namespace {
 
@@ -53,22 +33,10 @@ using Mossvale::ExploreShopManager;
 using Mossvale::UIFormId;
 using Answer = TestStoreService::Answer;
 
-constexpr const char* Product = "quill_explore_gift";
 constexpr int GiftFormId = static_cast<int>(UIFormId::EventGiftForm);
-const std::string Window = "UI Form Instances/UI Group - Default/EventGiftForm";
 
-class EventGiftFormTest : public ExploreBoxFixture {
+class EventGiftFormTest : public GiftStoreFixture {
 protected:
-    EventGiftFormTest() { store->products = {TestStoreService::Product(Product, "$9.99", 9.99)}; }
-
-    void BeforeGate() override {
-        TestSDKHelper::Register(app->Types());
-        Gateway().SetSDKHelperTypeName(TestSDKHelper::TypeName);
-        Frames(1);
-        ASSERT_NE(TestSDKHelper::Running(), nullptr);
-        TestSDKHelper::Running()->Use(store, ads);
-    }
-
     // An event map played before with two areas open: entering it offers the pack.
     static Mossvale::MapData EventMap() {
         Mossvale::MapData map;
@@ -78,7 +46,7 @@ protected:
         map.Tasks.resize(Mossvale::ExploreMapHelper::TaskCount);
         return map;
     }
-    // Boots with the event map in its slot, the real explore shop and the analytics recorded.
+    // Boots with the event map in its slot.
     void BootWith(std::optional<Mossvale::MapData> event = EventMap()) {
         Seed seed;
         seed.event = std::move(event);
@@ -91,18 +59,6 @@ protected:
         BootOnSave();
         Attach();
     }
-    void Attach() {
-        auto links = Explore().GetLinks();
-        links.ui = &ui;
-        Explore().SetLinks(links);
-        Explore().SetEnemy(&monster);
-        Explore().SetShopManager(nullptr);
-        Mossvale::EventSDKController::Layers layers;
-        layers.analytics = std::make_unique<StoreTest::Analytics>(reports);
-        layers.attribution = std::make_unique<StoreTest::Attribution>(reports);
-        layers.hook = std::make_unique<StoreTest::Hook>(reports);
-        Mossvale::Mossvale::EventSDKController->SetLayers(std::move(layers));
-    }
     // Enters the event level, where the pack offers itself.
     ::testing::AssertionResult EnterOffered() {
         auto entered = Enter(101);
@@ -111,46 +67,9 @@ protected:
         if (!talked) return talked;
         return Script("wait-until form-open 160 within 2\nwait 0.4");
     }
-
-    static EventGiftForm* Form() {
-        return dynamic_cast<EventGiftForm*>(Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, UIFormId::EventGiftForm));
-    }
+    static EventGiftForm* Form() { return GiftForm(); }
     bool Open() { return Form() != nullptr; }
-    ::testing::AssertionResult Tap(const std::string& part) {
-        return Script("tap ui \"" + Window + "/Panel/Bg/" + part + "\"\nwait 0.1");
-    }
-    // The reward flights open now, by kind.
-    static std::vector<int> Flights() {
-        std::vector<int> kinds;
-        for (auto* form : TovFramework::Game::UI->GetAllLoadedUIForms()) {
-            const auto* flight = dynamic_cast<const Mossvale::GoldEffectForm*>(form);
-            if (flight && flight->Args()) kinds.push_back(static_cast<int>(flight->Args()->EffectType));
-        }
-        return kinds;
-    }
-    static int Energy() { return Mossvale::UserInfo::CurUser().Energy; }
-    int Reported(const std::string& event, const nlohmann::ordered_json& properties) const {
-        return reports.Count("track " + event + " " + properties.dump());
-    }
-    // The player's record as the settings file on disk holds it.
-    std::optional<Mossvale::UserData> UserOnDisk() const {
-        auto bytes = Engine::Files::ReadAll(root / "save" / "TovFrameworkSetting.dat");
-        if (!bytes) return std::nullopt;
-        Mossvale::SettingMap settings;
-        Mossvale::SettingFileCodec().Decode(*bytes, settings);
-        if (!settings.contains(Mossvale::SaveKeys::User)) return std::nullopt;
-        Mossvale::UserData user;
-        if (!TovFramework::FromJsonText(settings.at(Mossvale::SaveKeys::User), user)) return std::nullopt;
-        return user;
-    }
-    bool GiftButton() {
-        Engine::GameObject* button = app->GetWorld().Find(std::string(ExploreScene::Screen) + "/GiftBtn");
-        return button && button->ActiveSelf();
-    }
-
-    std::shared_ptr<TestStoreService> store = std::make_shared<TestStoreService>();
-    std::shared_ptr<TestAdsService> ads = std::make_shared<TestAdsService>();
-    StoreTest::Reports reports;
+    ::testing::AssertionResult Tap(const std::string& part) { return TapGift(part); }
 };
 
 TEST_F(EventGiftFormTest, ThePackShowsItsNameStorePriceDiscountAndRewardsAndReportsItsPage) {
