@@ -25,31 +25,31 @@ double EventGiftGrant::ReportedPrice(const GiftBagInfo& info) {
 
 void EventGiftGrant::Grant(const GiftBagInfo& info, GrantWay way, const From& from) {
     SaveBatch together;
-    RecordPurchase(info, way);
+    RecordPurchase(info);
     GrantReward(info.Reward1, way, from.position1, from.sprite1);
     GrantReward(info.Reward2, way, from.position2, from.sprite2);
     if (auto* analytics = Mossvale::EventSDKController) analytics->Purchase(info.ID + PurchaseReport, ReportedPrice(info));
 }
 
-// Bought at the window: on the map being played. Paid in an earlier run: on
-// the event slot's map when its level sells the pack and it is not bought
-// there yet, since only event levels sell it.
-void EventGiftGrant::RecordPurchase(const GiftBagInfo& info, GrantWay way) {
-    if (way == GrantWay::Bought) {
-        const auto* procedures = TovFramework::Game::Procedure;
-        ExploreManager* explore = Mossvale::Explore;
-        if (explore && procedures && dynamic_cast<const ProcedureExplore*>(procedures->CurrentProcedure())) {
-            explore->Shop().BuyGift(info.ID);
-        } else {
-            Engine::Log::Warning("Gift pack " + std::to_string(info.ID) +
-                                 " bought outside an explore map; no map records it, its rewards are granted all the same.");
-        }
+// Bought on a map: on that map. Otherwise (an answer that came after the
+// player left the map, or a purchase paid in an earlier run): on the event
+// slot's map when its level sells the pack and it is not bought there yet,
+// since only event levels sell it.
+void EventGiftGrant::RecordPurchase(const GiftBagInfo& info) {
+    const auto* procedures = TovFramework::Game::Procedure;
+    ExploreManager* explore = Mossvale::Explore;
+    if (explore && procedures && dynamic_cast<const ProcedureExplore*>(procedures->CurrentProcedure())) {
+        explore->Shop().BuyGift(info.ID);
         return;
     }
     IExploreHelper& slot = IExploreHelper::ForLevel(ExploreMapHelper::FirstEventLevel);
     MapData& record = slot.GetData();
     const ExploreLevelInfo* level = ExploreMapHelper::FindLevel(record.Id);
-    if (!level || !level->ShowGift || record.GiftId != 0) return;
+    if (!level || !level->ShowGift || record.GiftId != 0) {
+        Engine::Log::Info("Gift pack " + std::to_string(info.ID) +
+                          " bought away from a map that sells it; no map records it, its rewards are granted all the same.");
+        return;
+    }
     record.GiftId = info.ID;
     slot.SaveData(false);
 }

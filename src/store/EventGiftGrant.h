@@ -4,7 +4,8 @@
 // purchase report. The gift window runs it from its purchase callback with a
 // flight from each reward picture; a purchase paid in an earlier run runs it
 // from the product-grant table at the first entry to the island, without
-// flights, and records it on the event slot's map.
+// flights, and records it on the event slot's map, as it does for an
+// answer that comes after the player has left the map.
 #pragma once
 #include <string>
 
@@ -44,7 +45,7 @@ public:
     static double ReportedPrice(const GiftBagInfo& info);
 
 private:
-    static void RecordPurchase(const GiftBagInfo& info, GrantWay way);
+    static void RecordPurchase(const GiftBagInfo& info);
     static void GrantReward(const GiftBagInfo::Reward& reward, GrantWay way, Engine::Vec3 position,
                             const std::string& sprite);
 };

@@ -187,7 +187,7 @@ TEST_F(EventGiftFormTest, BoardPiecesGoIntoTheIslandsBundleAndGoldIsReportedFrom
     ASSERT_EQ(boxes.size(), bundles + 1);
     EXPECT_EQ(boxes.back().Ids, (std::vector<int>{Piece, Piece}));
     EXPECT_EQ(Reported("purchase", {{"posid", 17}, {"num", 4.99}}), 1);
-    EXPECT_EQ(Mossvale::UserInfo::CurEventMapInfo().GiftId, 0) << "bought on the island: no map records it";
+    EXPECT_EQ(Mossvale::UserInfo::CurEventMapInfo().GiftId, 7) << "bought away from the map: the event map records it";
     EXPECT_EQ(Mossvale::UserInfo::CurExploreMapInfo().GiftId, 0);
     EXPECT_TRUE(Script("wait-until form-open 117 == false within 4")) << "the bundle went to the island";
 }
