@@ -2,6 +2,7 @@
 // or on a form), curve away and land on a target; 1.3 s after opening the
 // overlay closes and its end action runs. Opened with a DropEffectArgs.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "explore/DropEffectArgs.h"
@@ -25,6 +26,7 @@ private:
     FlyingIcons icons;
     DropEffectArgs args;
     float time = 0;
+    std::int64_t openedFrame = -1;  // the opening frame's time passed before the flight began
 };
 
 }  // namespace Mossvale

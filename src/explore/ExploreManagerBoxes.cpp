@@ -132,9 +132,14 @@ void ExploreManager::DropFlight(int itemId, int num, Engine::Vec3 from) {
         Engine::Log::Warning("Explore drop " + std::to_string(itemId) + " not flown: the item table lacks it.");
         return;
     }
+    const std::string sprite = LevelSprite(*image);
+    if (sprite.empty()) {
+        Engine::Log::Warning("Explore drop " + std::to_string(itemId) + " not flown: no picture in LevelAtlas.");
+        return;
+    }
     UI().OpenUIForm(static_cast<int>(UIFormId::ExploreDropForm),
-                    DropEffectArgs::Create(LevelSprite(*image), from, UIExtension::GetExploreDropPos(), num,
-                                           SoundID::UI_Diamond, DropEffectDir::Up, nullptr, true));
+                    DropEffectArgs::Create(sprite, from, UIExtension::GetExploreDropPos(), num, SoundID::UI_Diamond,
+                                           DropEffectDir::Up, nullptr, true));
 }
 
 void ExploreManager::RemoveLevelBox(LevelBoxEntity* box) {

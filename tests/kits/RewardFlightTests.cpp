@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FormKitFixture.h"
+#include "RecordingAudio.h"
 #include "activity/ActivityEnergyChangeEventArgs.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Backend.h"
@@ -36,19 +37,6 @@ using namespace Mossvale;
 namespace {
 
 constexpr double Step = 1.0 / 64;  // exact in binary, so the clock reads whole steps
-
-// Keeps the assets the game asked the speakers for.
-class RecordingAudio final : public Engine::AudioDevice {
-public:
-    int Play(const std::string& asset, float, bool) override {
-        played.push_back(asset);
-        return static_cast<int>(played.size());
-    }
-    void Stop(int) override {}
-    void SetVolume(int, float) override {}
-    bool IsPlaying(int) const override { return false; }
-    std::vector<std::string> played;
-};
 
 struct Landing {
     std::string event;

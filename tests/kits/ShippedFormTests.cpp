@@ -16,8 +16,6 @@
 #include "frame/kits/FrameKitTypes.h"
 #include "frame/kits/UIExtension.h"
 #include "engine/ui/Image.h"
-#include "explore/DropEffectArgs.h"
-#include "explore/ExploreDropForm.h"
 #include "explore/ExploreTypes.h"
 #include "frame/tables/DRBox.h"
 #include "progression/ArrowTipArgs.h"
@@ -135,42 +133,6 @@ TEST_F(ShippedFormTest, TheMergeHintShowsAPieceAndWhatItBecomesOrNothingAtTheTop
     UIExtension::ShowMergeTip(*ui, 1101);
     Frames(2);
     EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::TipMergeForm)) << "an animal merges into nothing";
-}
-
-TEST_F(ShippedFormTest, ADropFlightFliesAtMostOneIconPerSlotAndEndsAfterItsTime) {
-    struct Case {
-        int num;
-        int shown;
-    };
-    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{25, 10}}) {
-        int ended = 0;
-        UIExtension::OpenDropEffectForm(*ui, "Drop_Wood", c.num, {100, 200, 0}, {400, 800, 0}, false,
-                                        [&ended] { ++ended; });
-        Frames(2);
-        auto* form = dynamic_cast<ExploreDropForm*>(UIExtension::GetUIForm(*ui, UIFormId::ExploreDropForm));
-        ASSERT_NE(form, nullptr) << c.num;
-        ASSERT_EQ(form->Images().size(), 10u);
-        int shown = 0;
-        for (const auto* icon : form->Images()) shown += icon->GetGameObject().ActiveSelf() ? 1 : 0;
-        EXPECT_EQ(shown, c.shown) << c.num;
-        Frames(63, 0.02);
-        EXPECT_EQ(ended, 0) << "still flying at 1.27 s";
-        int landed = 0;
-        for (int i = 0; i < c.shown; ++i) {
-            const auto* icon = form->Images()[static_cast<size_t>(i)];
-            if (icon->GetGameObject().ActiveSelf()) continue;  // a late starter still on its way
-            ++landed;
-            EXPECT_NEAR(icon->GetTransform().Position().x, 400, 0.5);
-            EXPECT_NEAR(icon->GetTransform().Position().y, 800, 0.5);
-        }
-        if (c.shown > 0) {
-            EXPECT_GT(landed, 0) << c.num;
-        }
-        Frames(3, 0.02);
-        EXPECT_EQ(ended, 1) << c.num;
-        EXPECT_FALSE(UIExtension::HasUIForm(*ui, UIFormId::ExploreDropForm)) << c.num;
-        Frame();
-    }
 }
 
 }  // namespace

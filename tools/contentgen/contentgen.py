@@ -230,7 +230,7 @@ FORM_GROUPS = {"MainForm": "Main", "ExploreForm": "Main", "ActivityForm": "Main"
                "NewbieForm": "Guide", "TalkForm": "Guide", "ArrowTipForm": "Guide",
                "TipForm": "Tip", "TipMergeForm": "Tip", "GoldEffectForm": "Tip",
                "LoadForm": "Loading", "WaitForm": "Loading", "ProgressForm": "Loading"}
-MULTI = {"TipForm", "GoldEffectForm"}
+MULTI = {"TipForm", "GoldEffectForm", "ExploreDropForm"}
 
 
 def ui_tables():

@@ -33,7 +33,7 @@ void ObsNormalEntity::Mine() {
 void ObsNormalEntity::MineShown() {
     if (!manager) return;
     for (const auto& [id, count] : mined) {
-        if (count > 0) manager->DropFlight(id, count, GetTransform().Position());
+        manager->DropFlight(id, count, GetTransform().Position());
     }
     manager->RemoveObsEntity(this, reached);
 }

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <set>
 
+#include "DropFlightWatch.h"
 #include "ExploreBoxFixture.h"
 #include "board/panels/InfoPanel.h"
 #include "board/panels/WuiManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "explore/LevelTile.h"
 #include "explore/MapData.h"
@@ -124,6 +127,35 @@ TEST_F(ExploreObstacles, AWeedIsPaidMinedAndItsItemsReachTheBag) {
     const auto disk = OnDisk(Mossvale::SaveKeys::ExploreMap);
     ASSERT_TRUE(disk);
     EXPECT_EQ(disk->Items.size(), 2u);
+}
+
+TEST_F(ExploreObstacles, MinedItemsFlyToTheOrderButtonWhereverTheCameraIs) {
+    // The weed patch drops two kinds, the tuft one.
+    constexpr Cell Tuft{3, 15};
+    ASSERT_TRUE(Play(WithObs({{1002, Spot.row, Spot.col, {}, 0}, {1001, Tuft.row, Tuft.col, {}, 0}})));
+    const Engine::GameObject* button = app->GetWorld().Find(std::string(ExploreScene::Screen) + "/OrderBtnTrans");
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        Cell obstacle;
+        Engine::Vec2 camera;  // from the obstacle
+        int flights;
+    };
+    for (const Case c : {Case{Spot, {0, 0}, 2}, Case{Tuft, {-1.5f, 1.0f}, 1}}) {
+        SCOPED_TRACE(c.obstacle.col);
+        const Engine::Vec3 at = Explore().GetTile(c.obstacle.row, c.obstacle.col)->Pos;
+        Explore().Input().SetCameraPos({at.x + c.camera.x, at.y + c.camera.y, 7});
+        Frames(2);
+        ASSERT_TRUE(Script("tap " + At(c.obstacle) + "\nwait 0.2\ntap ui " + std::string(CutButton) + "\nwait 1.5"));
+        const ExploreScene::DropLandings landed = ExploreScene::FollowDropFlights(*app, 3);
+        EXPECT_EQ(landed.flights, c.flights) << "one flight per item, all at once";
+        EXPECT_FALSE(landed.spots.empty());
+        const Engine::Vec3 target = button->GetTransform().Position();
+        for (const Engine::Vec3& spot : landed.spots) {
+            EXPECT_NEAR(spot.x, target.x, 0.5);
+            EXPECT_NEAR(spot.y, target.y, 0.5);
+        }
+        EXPECT_EQ(ObsAt(c.obstacle), nullptr);
+    }
 }
 
 TEST_F(ExploreObstacles, AFreeEnergySourceShowsTheGiftIconAndPaysEnergy) {

@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "DropFlightWatch.h"
 #include "ExploreBoxFixture.h"
 #include "board/panels/WuiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "explore/ExploreDropForm.h"
@@ -163,7 +165,15 @@ TEST_F(ExploreTasks, WeedsAtSixtyFiveClaimFiveThenTenThenWaitForNinety) {
     EXPECT_EQ(TextOf(Row(0).Progress()), "65/60");
     EXPECT_EQ(TextOf(Row(0).Reward()), "10");
     EXPECT_EQ(Row(0).StarsDone(), 1);
-    ASSERT_TRUE(Script("wait 1.5"));
+    const ExploreScene::DropLandings landed = ExploreScene::FollowDropFlights(*app, 2);
+    const Engine::GameObject* track = app->GetWorld().Find(std::string(Form) + "ScoreTrans");
+    ASSERT_NE(track, nullptr);
+    EXPECT_FALSE(landed.spots.empty());
+    for (const Engine::Vec3& spot : landed.spots) {
+        EXPECT_NEAR(spot.x, track->GetTransform().Position().x, 0.5) << "on the track's score mark";
+        EXPECT_NEAR(spot.y, track->GetTransform().Position().y, 0.5);
+    }
+    ASSERT_TRUE(Script("wait 0.3"));
     EXPECT_EQ(TextOf(TrackCell(0).Score()), "5/30") << "the flight landed on the track";
 
     ASSERT_TRUE(ClaimRow(0));
