@@ -10,7 +10,7 @@
 // Untimed set-up: a patch of cells in the map's middle is cleared, twelve
 // equal pairs with a loose box of their kind each and a lone box are put
 // on it, and the camera looks at it; each minute starts from that map with
-// energy enough.
+// energy enough, once the dialogue and the gift pack's offer are closed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,6 +57,7 @@ constexpr int MergeTask = 4;
 // The patch keeps clear of the screen's side bands, where a held box scrolls the map.
 constexpr int MaxColumnsOff = 4;
 constexpr const char* CutButton = "GameManagers/WCanvas/WMinePanel/CutBtn";
+constexpr const char* GiftClose = "UI Form Instances/UI Group - Default/EventGiftForm/Panel/Bg/CloseBtn";
 
 struct Spot {
     int row = 0, col = 0;
@@ -142,14 +143,21 @@ struct PlayScene {
         }
     }
 
+    // Taps through what opens on entering: the dialogue, and the gift
+    // pack's window, which an event level offers by itself.
     void EndTalk() {
-        for (int line = 0; line < 8; ++line) {
+        for (int step = 0; step < 10; ++step) {
             auto* ui = TovFramework::Game::UI;
-            if (!ui || !Mossvale::UIExtension::HasUIForm(*ui, Mossvale::UIFormId::TalkForm)) return;
-            const Engine::Vec2 middle = late.backend->ScreenSize() * 0.5f;
-            late.backend->Inject(Engine::TouchEvent{0, middle, Engine::TouchPhase::Began});
+            std::optional<Engine::Vec2> at;
+            if (ui && Mossvale::UIExtension::HasUIForm(*ui, Mossvale::UIFormId::TalkForm)) {
+                at = late.backend->ScreenSize() * 0.5f;
+            } else if (ui && Mossvale::UIExtension::HasUIForm(*ui, Mossvale::UIFormId::EventGiftForm)) {
+                at = UiPoint(GiftClose);
+            }
+            if (!at) return;
+            late.backend->Inject(Engine::TouchEvent{0, *at, Engine::TouchPhase::Began});
             late.Frames(1);
-            late.backend->Inject(Engine::TouchEvent{0, middle, Engine::TouchPhase::Ended});
+            late.backend->Inject(Engine::TouchEvent{0, *at, Engine::TouchPhase::Ended});
             late.Frames(36);
         }
     }
@@ -295,9 +303,12 @@ struct PlayScene {
     }
 
     // The mine panel's button on the screen while the panel is up.
-    std::optional<Engine::Vec2> CutButtonAt() {
+    std::optional<Engine::Vec2> CutButtonAt() { return UiPoint(CutButton); }
+
+    // The centre of a shown UI object on the screen.
+    std::optional<Engine::Vec2> UiPoint(const char* path) {
         Engine::World& world = late.app->GetWorld();
-        Engine::GameObject* button = world.Find(CutButton);
+        Engine::GameObject* button = world.Find(path);
         auto* hub = Engine::Presentation::Of(world);
         if (!button || !hub || !button->ActiveInHierarchy()) return std::nullopt;
         hub->RefreshUi();
@@ -415,6 +426,8 @@ void BM_ExplorePlayMinute(benchmark::State& state) {
         counted = scene.Counted() - countedBefore;
         state.ResumeTiming();
     }
+    // A minute whose touches reached nothing would time an idle map.
+    if (mined == 0 || merged == 0) return state.SkipWithError("the minute's touches mined or merged nothing");
     state.counters["speedup"] = BenchIsland::FramesPerMinute / 60.0 / realSeconds;
     state.counters["mined"] = mined;
     state.counters["merged"] = merged;
