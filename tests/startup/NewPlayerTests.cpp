@@ -43,7 +43,9 @@ TEST_F(NewPlayerTest, TheFirstStartOpensTheTutorialWithTheFreshWallet) {
     Mossvale::TovSettingHelper disk(root / "save");
     ASSERT_TRUE(disk.Load());
     auto saved = disk.GetObject<Mossvale::UserData>(Mossvale::SaveKeys::User);
-    if (saved) EXPECT_EQ(saved->GuideStep, 0);
+    if (saved) {
+        EXPECT_EQ(saved->GuideStep, 0);
+    }
 }
 
 // A save that neither the settings file nor its backup can give back: the

@@ -44,7 +44,9 @@ void MainTasks::ExpectFollowUp(const Step& s) {
     EXPECT_EQ(done->TaskInfo.Id, s.id);
     EXPECT_EQ(done->TaskInfo.Num, 2);
     ASSERT_EQ(done->NextInfo.has_value(), s.nextShown);
-    if (s.nextShown) EXPECT_EQ(done->NextInfo->Id, s.nextId);
+    if (s.nextShown) {
+        EXPECT_EQ(done->NextInfo->Id, s.nextId);
+    }
     const Mossvale::TaskInfo& info = Mossvale::UserInfo::CurTaskInfo();
     const Mossvale::MainTaskInfo& now = s.type == Type::Build ? info.BuildTask
                                         : s.type == Type::Key ? info.KeyTask
