@@ -30,6 +30,7 @@ void ExploreFixture::BootReturning(const Seed& seed, Engine::AssetPaths assets) 
     user.GuideStep = Mossvale::IGuideManager::DoneStep;
     user.Level = 11;
     user.Energy = seed.energy;
+    user.Diamond = seed.diamonds;
     Mossvale::MapInfo map;
     map.WitchHp = 10;  // the first stage's witch, unhurt
     map.UnlockTile = seed.openAreas;

@@ -52,6 +52,7 @@ class ExploreFixture : public StartupFixture {
 protected:
     struct Seed {
         int energy = 80;
+        int diamonds = 0;
         std::optional<Mossvale::MapData> normal;
         std::optional<Mossvale::MapData> event;
         // The main island's open areas (more than 4 wake the February event)

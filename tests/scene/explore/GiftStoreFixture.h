@@ -42,12 +42,13 @@ protected:
         ASSERT_NE(TestSDKHelper::Running(), nullptr);
         TestSDKHelper::Running()->Use(store, ads);
     }
-    // After each boot: the real explore shop, the recording forms and monster, the analytics recorded.
-    void Attach() {
+    // After each boot: the real explore shop, the recording forms and monster
+    // (the game's own monster when `realMonster`), the analytics recorded.
+    void Attach(bool realMonster = false) {
         auto links = Explore().GetLinks();
         links.ui = &ui;
         Explore().SetLinks(links);
-        Explore().SetEnemy(&monster);
+        Explore().SetEnemy(realMonster ? nullptr : &monster);
         Explore().SetShopManager(nullptr);
         Mossvale::EventSDKController::Layers layers;
         layers.analytics = std::make_unique<StoreTest::Analytics>(reports);
