@@ -14,6 +14,7 @@
 #include "progression/tasks/TaskForms.h"
 #include "services/EventSDKController.h"
 #include "store/EventGiftGrant.h"
+#include "store/PackRewardGrant.h"
 #include "store/ShopManager.h"
 #include "store/shop/ShopCells.h"
 #include "tov/core/Game.h"
@@ -133,7 +134,7 @@ void EventGiftForm::OnClose(bool isShutdown, const std::any& userData) {
 }
 
 bool EventGiftForm::HasPieces(const GiftBagInfo& pack) {
-    return pack.Reward1.x >= EventGiftGrant::FirstPieceKind || pack.Reward2.x >= EventGiftGrant::FirstPieceKind;
+    return pack.Reward1.x >= PackRewardGrant::FirstPieceKind || pack.Reward2.x >= PackRewardGrant::FirstPieceKind;
 }
 
 std::string EventGiftForm::RewardOnePicture() const { return RewardOneImage ? RewardOneImage->Sprite() : std::string(); }

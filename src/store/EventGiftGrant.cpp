@@ -12,6 +12,7 @@
 #include "frame/startup/Mossvale.h"
 #include "frame/startup/ProcedureExplore.h"
 #include "services/EventSDKController.h"
+#include "store/PackRewardGrant.h"
 #include "store/ShopManager.h"
 #include "store/shop/ShopCells.h"
 #include "tov/core/Game.h"
@@ -26,8 +27,9 @@ double EventGiftGrant::ReportedPrice(const GiftBagInfo& info) {
 void EventGiftGrant::Grant(const GiftBagInfo& info, GrantWay way, const From& from) {
     SaveBatch together;
     RecordPurchase(info);
-    GrantReward(info.Reward1, way, from.position1, from.sprite1);
-    GrantReward(info.Reward2, way, from.position2, from.sprite2);
+    const PackRewardGrant rewards{Mossvale::GameManager, Mossvale::ShopManager, GoldSource, OtherSource, " of the gift pack"};
+    rewards.Grant(info.Reward1, way, from.position1, from.sprite1);
+    rewards.Grant(info.Reward2, way, from.position2, from.sprite2);
     if (auto* analytics = Mossvale::EventSDKController) analytics->Purchase(info.ID + PurchaseReport, ReportedPrice(info));
 }
 
@@ -52,40 +54,6 @@ void EventGiftGrant::RecordPurchase(const GiftBagInfo& info) {
     }
     record.GiftId = info.ID;
     slot.SaveData(false);
-}
-
-void EventGiftGrant::GrantReward(const GiftBagInfo::Reward& reward, GrantWay way, Engine::Vec3 position,
-                                 const std::string& sprite) {
-    if (reward.y <= 0) return;
-    if (reward.x < FirstPieceKind) {
-        GameManager* wallet = Mossvale::GameManager;
-        if (!wallet) {
-            Engine::Log::Error("No wallet to grant " + std::to_string(reward.y) + " of reward kind " +
-                               std::to_string(reward.x) + " of the gift pack; it is not granted.");
-            return;
-        }
-        const int source = reward.x == GoldKind ? GoldSource : OtherSource;
-        if (way == GrantWay::Bought) {
-            wallet->AddReward(reward.x, reward.y, position, false, false, source);
-        } else {
-            wallet->GrantReward(reward.x, reward.y, true, source);
-        }
-        return;
-    }
-    ShopManager* bundles = Mossvale::ShopManager;
-    if (!bundles) {
-        Engine::Log::Error("No reward bundles to take piece " + std::to_string(reward.x) + " x" +
-                           std::to_string(reward.y) + " of the gift pack; it is not granted.");
-        return;
-    }
-    for (int i = 0; i < reward.y; ++i) {
-        if (way == GrantWay::Bought) {
-            bundles->MoveToBox(reward.x, sprite, position, ShopBoxType::DropAds);
-        } else {
-            bundles->AddBox(reward.x);
-        }
-    }
-    if (way == GrantWay::Restored) bundles->ShowMapBox();
 }
 
 void EventGiftGrant::Register(PurchaseGrants& grants, const GiftBagInfo& info) {

@@ -17,9 +17,6 @@ namespace Mossvale {
 
 class EventGiftGrant {
 public:
-    // Reward kinds below this are the wallet's; the others are board pieces.
-    static constexpr int FirstPieceKind = 10;
-    static constexpr int GoldKind = 1;
     // The sources of the gold and of any other gain, in the gain reports.
     static constexpr int GoldSource = 13;
     static constexpr int OtherSource = 12;
@@ -46,8 +43,6 @@ public:
 
 private:
     static void RecordPurchase(const GiftBagInfo& info);
-    static void GrantReward(const GiftBagInfo::Reward& reward, GrantWay way, Engine::Vec3 position,
-                            const std::string& sprite);
 };
 
 }  // namespace Mossvale

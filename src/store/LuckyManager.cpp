@@ -49,8 +49,6 @@ GiftBagInfo Static(const char* productId, float price, int offPrice) {
 constexpr int Gold = static_cast<int>(RewardType::Gold);
 constexpr int Diamond = static_cast<int>(RewardType::Diamond);
 constexpr int Energy = static_cast<int>(RewardType::Energy);
-// A reward's kind below this is a currency; above it a board piece.
-constexpr int FirstPieceKind = 10;
 
 // The analytics sources of the packs' gains: the timed-pack window's and the add-level window's.
 constexpr int GiftGoldSource = 13;
@@ -94,6 +92,9 @@ int LuckyManager::PlayerLevel() const { return UserInfo::CurUser().Level; }
 
 GameManager* LuckyManager::Wallet() const { return links.wallet ? links.wallet : Mossvale::GameManager; }
 ShopManager* LuckyManager::Bundles() const { return links.bundles ? links.bundles : Mossvale::ShopManager; }
+PackRewardGrant LuckyManager::Rewards(int goldSource, int otherSource) const {
+    return {Wallet(), Bundles(), goldSource, otherSource, ""};
+}
 INetworkManager& LuckyManager::Network() {
     if (links.network) return *links.network;
     if (auto* network = Mossvale::NetworkManager) return *network;
@@ -348,14 +349,14 @@ void LuckyManager::GrantGift(const GiftBagInfo& info, GrantWay way, const Reward
     SaveBatch together;
     if (&info == &AddLevelGiftInfo) {
         BuyAddLevelGift();
-        GrantReward({Gold, AddLevelGold}, way, from.position1, from.sprite1, AddLevelGoldSource, 0);
-        GrantReward({Diamond, AddLevelDiamonds}, way, from.position1, from.sprite1, 0, AddLevelDiamondSource);
-        GrantReward({Energy, AddLevelEnergy}, way, from.position1, from.sprite1, 0, 0);
+        Rewards(AddLevelGoldSource, 0).Grant({Gold, AddLevelGold}, way, from.position1, from.sprite1);
+        Rewards(0, AddLevelDiamondSource).Grant({Diamond, AddLevelDiamonds}, way, from.position1, from.sprite1);
+        Rewards(0, 0).Grant({Energy, AddLevelEnergy}, way, from.position1, from.sprite1);
         return;
     }
     if (&info == &WeekGiftInfo) {
         if (GameManager* wallet = Wallet()) wallet->BuyWeekVip();
-        GrantReward({Energy, WeekGiftEnergy}, way, from.position1, from.sprite1, 0, 0);
+        Rewards(0, 0).Grant({Energy, WeekGiftEnergy}, way, from.position1, from.sprite1);
         return;
     }
     if (info.ProductId == Gifts.back().ProductId) {
@@ -363,41 +364,8 @@ void LuckyManager::GrantGift(const GiftBagInfo& info, GrantWay way, const Reward
     } else {
         BuyGift(info.ID);
     }
-    GrantReward(info.Reward1, way, from.position1, from.sprite1, GiftGoldSource, GiftOtherSource);
-    GrantReward(info.Reward2, way, from.position2, from.sprite2, GiftGoldSource, GiftOtherSource);
-}
-
-void LuckyManager::GrantReward(const GiftBagInfo::Reward& reward, GrantWay way, Engine::Vec3 position,
-                               const std::string& sprite, int goldSource, int otherSource) {
-    if (reward.x < FirstPieceKind) {
-        GameManager* wallet = Wallet();
-        if (!wallet) {
-            Engine::Log::Error("No wallet to grant " + std::to_string(reward.y) + " of reward kind " +
-                               std::to_string(reward.x) + "; it is not granted.");
-            return;
-        }
-        const int source = reward.x == Gold ? goldSource : otherSource;
-        if (way == GrantWay::Bought) {
-            wallet->AddReward(reward.x, reward.y, position, false, false, source);
-        } else {
-            wallet->GrantReward(reward.x, reward.y, true, source);
-        }
-        return;
-    }
-    ShopManager* bundles = Bundles();
-    if (!bundles) {
-        Engine::Log::Error("No reward bundles to take piece " + std::to_string(reward.x) + " x" +
-                           std::to_string(reward.y) + "; it is not granted.");
-        return;
-    }
-    for (int i = 0; i < reward.y; ++i) {
-        if (way == GrantWay::Bought) {
-            bundles->MoveToBox(reward.x, sprite, position, ShopBoxType::DropAds);
-        } else {
-            bundles->AddBox(reward.x);
-        }
-    }
-    if (way == GrantWay::Restored) bundles->ShowMapBox();
+    Rewards(GiftGoldSource, GiftOtherSource).Grant(info.Reward1, way, from.position1, from.sprite1);
+    Rewards(GiftGoldSource, GiftOtherSource).Grant(info.Reward2, way, from.position2, from.sprite2);
 }
 
 }  // namespace Mossvale

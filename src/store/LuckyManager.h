@@ -21,6 +21,7 @@
 #include "store/GiftBagInfo.h"
 #include "store/ILuckyManager.h"
 #include "store/LuckyInfo.h"
+#include "store/PackRewardGrant.h"
 
 namespace Engine {
 class WallClock;
@@ -152,8 +153,8 @@ private:
     template <class T, class... Values>
     void Fire(Values... values);
     void RegisterGrants();
-    void GrantReward(const GiftBagInfo::Reward& reward, GrantWay way, Engine::Vec3 position,
-                     const std::string& sprite, int goldSource, int otherSource);
+    // A reward through the wallet and bundles of this manager's links.
+    PackRewardGrant Rewards(int goldSource, int otherSource) const;
     void RefreshAddLevelBtn();
     GameManager* Wallet() const;
     ShopManager* Bundles() const;
