@@ -219,6 +219,8 @@ UI = {
     "Explore_NewMapTip": "A new map begins here and your finished map stays behind. Go on?",
     # The explore shop.
     "Explore_ShopTitle": "Adventure Shop",
+    # The star task form.
+    "Explore_TaskTitle": "Star Tasks",
     # The cat's order form and the map's end form.
     "Explore_OrderTitle": "Kitty's Orders", "Explore_NextOrder": "Next order in", "Explore_Delete": "Delete",
     "Explore_Targets": "Targets", "Explore_MapDone": "Map complete!", "Explore_HandOver": "Hand over",

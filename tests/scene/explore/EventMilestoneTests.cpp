@@ -33,6 +33,7 @@
 #include "explore/tasks/ExploreTaskItem.h"
 #include "frame/player/UserInfo.h"
 #include "frame/tables/GameConstant.h"
+#include "startup/FrameCapture.h"
 
 namespace {
 
@@ -245,9 +246,12 @@ protected:
     ::testing::AssertionResult Fulfil() {
         auto shown = Show(CatAt);
         if (!shown) return shown;
-        return Script("tap " + At(CatAt) + "\nwait 0.4\nexpect form-open 153\n"
-                      "expect object-active \"" + std::string(OrderForm) + "OrderPanel/OrderObj/DoneBtnObj\"\n"
-                      "tap ui \"" + OrderForm + "OrderPanel/OrderObj/DoneBtnObj\"\nwait 0.7\nexpect form-open 153 == false\nwait 0.8");
+        auto open = Script("tap " + At(CatAt) + "\nwait 0.4\nexpect form-open 153\n"
+                           "expect object-active \"" + std::string(OrderForm) + "OrderPanel/OrderObj/DoneBtnObj\"");
+        if (!open) return open;
+        SDL_FreeSurface(CaptureFrame(*backend, "explore-order-form", [this] { Frames(1); }));
+        return Script(std::string("tap ui \"") + OrderForm +
+                      "OrderPanel/OrderObj/DoneBtnObj\"\nwait 0.7\nexpect form-open 153 == false\nwait 0.8");
     }
     // Taps the cat and the diamond button of the order its form picks.
     ::testing::AssertionResult PayForOrder() {
@@ -308,6 +312,7 @@ TEST_F(EventMilestone, TheFebruaryEventFromTheButtonToTheBoughtGiftSurvivesARest
     ASSERT_TRUE(EnterByEventButton());
     ASSERT_TRUE(Script("expect form-open 124\nexpect explore-record Id == 101\nexpect explore-record UnlockArea == 1"));
     ASSERT_TRUE(EndTalk());
+    SDL_FreeSurface(CaptureFrame(*backend, "explore-screen", [this] { Frames(1); }));
     EXPECT_EQ(std::count(ui.forms.begin(), ui.forms.end(), 160), 0) << "a new map offers no pack";
     EXPECT_FALSE(GiftForm()) << "one area open: no offer";
 
@@ -368,6 +373,7 @@ TEST_F(EventMilestone, TheFebruaryEventFromTheButtonToTheBoughtGiftSurvivesARest
 
     // The monster task's first star.
     ASSERT_TRUE(Script("tap ui \"" + std::string(ExploreScene::Screen) + "/TaskBtn\"\nwait 0.4\nexpect form-open 156"));
+    SDL_FreeSurface(CaptureFrame(*backend, "explore-task-form", [this] { Frames(1); }));
     auto* tasks = dynamic_cast<Mossvale::ExploreTaskForm*>(
         Mossvale::UIExtension::GetUIForm(*TovFramework::Game::UI, Mossvale::UIFormId::ExploreTaskForm));
     ASSERT_NE(tasks, nullptr);

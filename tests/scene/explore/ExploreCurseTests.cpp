@@ -22,6 +22,7 @@
 #include "frame/kits/UIExtension.h"
 #include "frame/player/SaveKeys.h"
 #include "frame/startup/Mossvale.h"
+#include "startup/FrameCapture.h"
 #include "tov/ui/UIManager.h"
 
 namespace {
@@ -197,6 +198,7 @@ TEST_F(ExploreCurses, ATapOnTheHousesPictureOpensTheEndFormAndOneBesideItDoesNot
     ASSERT_TRUE(Script(world(at.x - 0.9f, at.y - 0.6f)));
     ASSERT_NE(End(), nullptr) << "the picture's lower left";
     EXPECT_EQ(End()->House(), ObsAt(HouseCell));
+    SDL_FreeSurface(CaptureFrame(*backend, "explore-end-form", [this] { Frames(1); }));
 }
 
 TEST_F(ExploreCurses, FromTheHouseFiveRosesShowFiveOfThreeAndExactlyThreeAreHandedOver) {
