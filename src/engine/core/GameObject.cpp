@@ -66,6 +66,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         if (o == this) return;  // would make a cycle
     }
     const Vec3 worldPosition = transform.Position();
+    world.HierarchyChanged(*this);
     std::unique_ptr<GameObject> self = parent ? parent->DetachChild(this) : world.TakeRoot(this);
     if (!self) return;
     parent = newParent;
@@ -74,7 +75,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         world.AdoptRoot(std::move(self));
     }
-    world.HierarchyChanged();
+    world.HierarchyChanged(*this);
     ForgetPath();
     if (worldPositionStays) transform.SetPosition(worldPosition);
     RefreshActivation();
@@ -105,7 +106,8 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
-    world.HierarchyChanged();
+    if (parent) world.HierarchyChanged(*this);
+    else world.RootsChanged();
 }
 
 GameObject* GameObject::CreateChild(std::string childName) { return world.CreateObject(std::move(childName), this); }

@@ -8,6 +8,7 @@
 // renamed or moved) and the component found for each type asked for (until
 // a component is added or destroyed).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ public:
     const Transform& GetTransform() const { return transform; }
 
     GameObject* Parent() const { return parent; }
+    // Moves with every change of shape at or below this object (what the
+    // world's hierarchy version counts), so what is worked out from an
+    // unchanged subtree can be kept.
+    std::uint64_t SubtreeVersion() const { return subtreeVersion; }
     // Moves this object under `newParent` (nullptr: a root). Keeps the world
     // position when asked to, otherwise the local one.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
@@ -133,6 +138,7 @@ private:
     std::string tag;
     int layer = 0;
     int sceneId = 0;
+    std::uint64_t subtreeVersion = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyRequested = false;

@@ -26,8 +26,13 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     } else {
         roots.push_back(std::move(object));
     }
-    HierarchyChanged();
+    HierarchyChanged(*raw);
     return raw;
+}
+
+void World::HierarchyChanged(const GameObject& at) {
+    ++hierarchyVersion;
+    for (GameObject* o = const_cast<GameObject*>(&at); o; o = o->parent) o->subtreeVersion = hierarchyVersion;
 }
 
 void World::Register(Component* component) {
@@ -35,7 +40,7 @@ void World::Register(Component* component) {
     unstarted.push_back(component);
     updating.push_back(component);
     lateUpdating.push_back(component);
-    HierarchyChanged();
+    HierarchyChanged(*component->owner);
 }
 
 void World::ForgetRootComponent(const Component* component) {
@@ -47,7 +52,7 @@ void World::Destroy(GameObject* object) {
     object->MarkDestroyed();
     std::erase_if(rootComponents, [](const auto& entry) { return entry.second->GetGameObject().IsDestroyed(); });
     pendingObjects.push_back(object);
-    HierarchyChanged();
+    HierarchyChanged(*object);
 }
 
 void World::Destroy(Component* component) {
@@ -56,7 +61,7 @@ void World::Destroy(Component* component) {
     component->owner->ForgetFoundComponents();
     ForgetRootComponent(component);
     pendingComponents.push_back(component);
-    HierarchyChanged();
+    HierarchyChanged(*component->owner);
 }
 
 void World::UnloadScene(int sceneId) {
@@ -89,13 +94,17 @@ size_t World::ComponentCount() const {
     return static_cast<size_t>(std::count_if(components.begin(), components.end(), [](Component* c) { return c; }));
 }
 
-void World::AdoptRoot(std::unique_ptr<GameObject> object) { roots.push_back(std::move(object)); }
+void World::AdoptRoot(std::unique_ptr<GameObject> object) {
+    roots.push_back(std::move(object));
+    RootsChanged();
+}
 
 std::unique_ptr<GameObject> World::TakeRoot(GameObject* object) {
     auto it = std::find_if(roots.begin(), roots.end(), [object](auto& r) { return r.get() == object; });
     if (it == roots.end()) return nullptr;
     auto owned = std::move(*it);
     roots.erase(it);
+    RootsChanged();
     return owned;
 }
 
@@ -151,7 +160,7 @@ void World::FinishComponent(Component* component) {
 }
 
 void World::DestroyNow(GameObject* object) {
-    HierarchyChanged();
+    HierarchyChanged(*object);
     while (!object->children.empty()) DestroyNow(object->children.back().get());
     for (auto& component : object->components) FinishComponent(component.get());
     if (object->parent) {
@@ -171,7 +180,7 @@ void World::ProcessDestruction() {
             FinishComponent(c);
             std::erase_if(owner->components, [c](auto& p) { return p.get() == c; });
             owner->ForgetFoundComponents();
-            HierarchyChanged();
+            HierarchyChanged(*owner);
         }
         auto doomedObjects = std::move(pendingObjects);
         pendingObjects.clear();

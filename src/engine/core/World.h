@@ -77,7 +77,10 @@ private:
     friend class GameObject;
 
     void Register(Component* component);
-    void HierarchyChanged() { ++hierarchyVersion; }
+    // The shape changed at `at`: its subtree and all above it.
+    void HierarchyChanged(const GameObject& at);
+    // The list of roots changed.
+    void RootsChanged() { ++hierarchyVersion; }
     void ActivationChanged() { ++activationVersion; }
     void ForgetRootComponent(const Component* component);
     void AdoptRoot(std::unique_ptr<GameObject> object);

@@ -1,5 +1,7 @@
 #include "engine/render/SceneIndex.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
@@ -13,26 +15,80 @@ void SceneIndex::Refresh(const World& of) {
         activation = of.ActivationVersion();
         return;
     }
+    std::swap(all, previous);
+    all.Clear();
+    if (world != &of) previous.Clear();
     world = &of;
     version = of.HierarchyVersion();
     activation = of.ActivationVersion();
     liveKnown = false;
+    std::vector<std::uint32_t> earlier;
+    Earlier(NotIndexed, earlier);
+    size_t cursor = 0;
+    for (const auto& root : of.Roots()) Add(*root, Match(earlier, cursor, root.get()));
+}
+
+void SceneIndex::Lists::Clear() {
     nodes.clear();
     cameraNodes.clear();
     colliderNodes.clear();
     cameras.clear();
     renderers.clear();
     colliders.clear();
-    for (const auto& root : of.Roots()) Add(*root);
 }
 
-void SceneIndex::Add(GameObject& object) {
-    const size_t at = nodes.size();
+void SceneIndex::Earlier(std::uint32_t parent, std::vector<std::uint32_t>& out) const {
+    out.clear();
+    const std::uint32_t first = parent == NotIndexed ? 0 : parent + 1;
+    const auto end = parent == NotIndexed ? static_cast<std::uint32_t>(previous.nodes.size()) : previous.nodes[parent].end;
+    for (std::uint32_t k = first; k < end; k = previous.nodes[k].end) out.push_back(k);
+}
+
+std::uint32_t SceneIndex::Match(const std::vector<std::uint32_t>& earlier, size_t& cursor, const GameObject* object) const {
+    // Siblings mostly keep their order, so the next one is tried first.
+    if (cursor < earlier.size() && previous.nodes[earlier[cursor]].object == object) return earlier[cursor++];
+    for (size_t i = 0; i < earlier.size(); ++i) {
+        if (previous.nodes[earlier[i]].object == object) {
+            cursor = i + 1;
+            return earlier[i];
+        }
+    }
+    return NotIndexed;
+}
+
+void SceneIndex::Copy(std::uint32_t from) {
+    const std::uint32_t end = previous.nodes[from].end;
+    const auto shift = static_cast<std::uint32_t>(all.nodes.size()) - from;  // modulo 2^32, so a move down works too
+    const auto append = [](auto& into, const auto& source, std::uint32_t& start, std::uint32_t count) {
+        const auto first = source.begin() + start;
+        start = static_cast<std::uint32_t>(into.size());
+        into.insert(into.end(), first, first + count);
+    };
+    for (std::uint32_t k = from; k < end; ++k) {
+        Node node = previous.nodes[k];
+        node.end += shift;
+        append(all.cameras, previous.cameras, node.cameras, node.cameraCount);
+        append(all.renderers, previous.renderers, node.renderers, node.rendererCount);
+        append(all.colliders, previous.colliders, node.colliders, node.colliderCount);
+        const auto at = static_cast<std::uint32_t>(all.nodes.size());
+        if (node.cameraCount > 0) all.cameraNodes.push_back(at);
+        if (node.colliderCount > 0) all.colliderNodes.push_back(at);
+        all.nodes.push_back(node);
+    }
+}
+
+void SceneIndex::Add(GameObject& object, std::uint32_t before) {
+    if (before != NotIndexed && previous.nodes[before].version == object.SubtreeVersion()) {
+        Copy(before);
+        return;
+    }
+    const size_t at = all.nodes.size();
     Node node;
     node.object = &object;
-    node.cameras = static_cast<std::uint32_t>(cameras.size());
-    node.renderers = static_cast<std::uint32_t>(renderers.size());
-    node.colliders = static_cast<std::uint32_t>(colliders.size());
+    node.version = object.SubtreeVersion();
+    node.cameras = static_cast<std::uint32_t>(all.cameras.size());
+    node.renderers = static_cast<std::uint32_t>(all.renderers.size());
+    node.colliders = static_cast<std::uint32_t>(all.colliders.size());
     // The object remembers its first component of each kind, so only objects that have one are
     // searched, and that first one is known without a cast (the kinds share no class).
     Camera* firstCamera = object.GetComponent<Camera>();
@@ -42,22 +98,25 @@ void SceneIndex::Add(GameObject& object) {
         for (const auto& component : object.Components()) {
             Component* c = component.get();
             if (c->IsDestroyed()) continue;
-            if (c == firstCamera) cameras.push_back(firstCamera);
-            else if (c == firstRenderer) renderers.push_back(firstRenderer);
-            else if (c == firstCollider) colliders.push_back(firstCollider);
-            else if (auto* camera = firstCamera ? dynamic_cast<Camera*>(c) : nullptr) cameras.push_back(camera);
-            else if (auto* renderer = firstRenderer ? dynamic_cast<SpriteRenderer*>(c) : nullptr) renderers.push_back(renderer);
-            else if (auto* collider = firstCollider ? dynamic_cast<PolygonCollider2D*>(c) : nullptr) colliders.push_back(collider);
+            if (c == firstCamera) all.cameras.push_back(firstCamera);
+            else if (c == firstRenderer) all.renderers.push_back(firstRenderer);
+            else if (c == firstCollider) all.colliders.push_back(firstCollider);
+            else if (auto* camera = firstCamera ? dynamic_cast<Camera*>(c) : nullptr) all.cameras.push_back(camera);
+            else if (auto* renderer = firstRenderer ? dynamic_cast<SpriteRenderer*>(c) : nullptr) all.renderers.push_back(renderer);
+            else if (auto* collider = firstCollider ? dynamic_cast<PolygonCollider2D*>(c) : nullptr) all.colliders.push_back(collider);
         }
     }
-    node.cameraCount = static_cast<std::uint32_t>(cameras.size()) - node.cameras;
-    node.rendererCount = static_cast<std::uint32_t>(renderers.size()) - node.renderers;
-    node.colliderCount = static_cast<std::uint32_t>(colliders.size()) - node.colliders;
-    if (node.cameraCount > 0) cameraNodes.push_back(static_cast<std::uint32_t>(at));
-    if (node.colliderCount > 0) colliderNodes.push_back(static_cast<std::uint32_t>(at));
-    nodes.push_back(node);
-    for (const auto& child : object.Children()) Add(*child);
-    nodes[at].end = static_cast<std::uint32_t>(nodes.size());
+    node.cameraCount = static_cast<std::uint32_t>(all.cameras.size()) - node.cameras;
+    node.rendererCount = static_cast<std::uint32_t>(all.renderers.size()) - node.renderers;
+    node.colliderCount = static_cast<std::uint32_t>(all.colliders.size()) - node.colliders;
+    if (node.cameraCount > 0) all.cameraNodes.push_back(static_cast<std::uint32_t>(at));
+    if (node.colliderCount > 0) all.colliderNodes.push_back(static_cast<std::uint32_t>(at));
+    all.nodes.push_back(node);
+    std::vector<std::uint32_t> earlier;
+    if (before != NotIndexed) Earlier(before, earlier);
+    size_t cursor = 0;
+    for (const auto& child : object.Children()) Add(*child, Match(earlier, cursor, child.get()));
+    all.nodes[at].end = static_cast<std::uint32_t>(all.nodes.size());
 }
 
 const std::vector<SceneIndex::LiveRenderer>& SceneIndex::LiveRenderers() const {
@@ -76,10 +135,10 @@ Camera* SceneIndex::MainCamera() const {
     Camera* tagged = nullptr;
     Camera* lowest = nullptr;
     // An object is active and kept only when all above it are, so the camera nodes alone tell.
-    for (std::uint32_t index : cameraNodes) {
-        const Node& n = nodes[index];
+    for (std::uint32_t index : all.cameraNodes) {
+        const Node& n = all.nodes[index];
         if (!n.object->ActiveInHierarchy() || n.object->IsDestroyed()) continue;
-        Camera* camera = cameras[n.cameras];
+        Camera* camera = all.cameras[n.cameras];
         if (!camera->Enabled()) continue;
         if (!tagged && n.object->Tag() == "MainCamera") tagged = camera;
         if (!lowest || camera->Depth() < lowest->Depth()) lowest = camera;

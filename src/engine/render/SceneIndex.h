@@ -2,8 +2,9 @@
 // casts read it: every object in hierarchy order with the end of its subtree
 // (so an inactive one is skipped whole), and the cameras, sprite renderers
 // and polygon colliders on each. Refresh builds it again only when the
-// world's hierarchy version has moved; the renderers that draw are listed
-// again when its activation version moves. Where things are and how they
+// world's hierarchy version has moved, and then copies the subtrees whose
+// shape stayed from the last build instead of walking them; the renderers
+// that draw are listed again when its activation version moves. Where things are and how they
 // look is read live by the users.
 #pragma once
 #include <cstdint>
@@ -27,6 +28,7 @@ public:
         std::uint32_t end = 0;  // one past the last node of this object's subtree
         std::uint32_t cameras = 0, renderers = 0, colliders = 0;  // where this object's start in each list
         std::uint32_t cameraCount = 0, rendererCount = 0, colliderCount = 0;
+        std::uint64_t version = 0;  // the object's subtree version when it was indexed
     };
 
     void Refresh(const World& world);
@@ -41,15 +43,15 @@ public:
     void ForEachActiveWithColliders(Visit&& visit) const;
 
     // An object's components of each kind, in the order they were added.
-    std::span<Camera* const> CamerasOf(const Node& n) const { return {cameras.data() + n.cameras, n.cameraCount}; }
+    std::span<Camera* const> CamerasOf(const Node& n) const { return {all.cameras.data() + n.cameras, n.cameraCount}; }
     std::span<SpriteRenderer* const> RenderersOf(const Node& n) const {
-        return {renderers.data() + n.renderers, n.rendererCount};
+        return {all.renderers.data() + n.renderers, n.rendererCount};
     }
     std::span<PolygonCollider2D* const> CollidersOf(const Node& n) const {
-        return {colliders.data() + n.colliders, n.colliderCount};
+        return {all.colliders.data() + n.colliders, n.colliderCount};
     }
     // Every camera, in hierarchy order.
-    const std::vector<Camera*>& Cameras() const { return cameras; }
+    const std::vector<Camera*>& Cameras() const { return all.cameras; }
 
     // A renderer that is enabled on an active object, with that object's
     // place among the active objects (as ForEachActive counts them).
@@ -65,14 +67,29 @@ public:
     Camera* MainCamera() const;
 
 private:
-    void Add(GameObject& object);
+    // The lists of a build.
+    struct Lists {
+        std::vector<Node> nodes;
+        std::vector<std::uint32_t> cameraNodes;    // the nodes with a camera
+        std::vector<std::uint32_t> colliderNodes;  // and with a collider
+        std::vector<Camera*> cameras;
+        std::vector<SpriteRenderer*> renderers;
+        std::vector<PolygonCollider2D*> colliders;
+        void Clear();
+    };
+    static constexpr std::uint32_t NotIndexed = std::numeric_limits<std::uint32_t>::max();
 
-    std::vector<Node> nodes;
-    std::vector<std::uint32_t> cameraNodes;    // the nodes with a camera
-    std::vector<std::uint32_t> colliderNodes;  // and with a collider
-    std::vector<Camera*> cameras;
-    std::vector<SpriteRenderer*> renderers;
-    std::vector<PolygonCollider2D*> colliders;
+    // Adds the object's subtree; `before` is its node in the last build, if it had one.
+    void Add(GameObject& object, std::uint32_t before);
+    // Copies a subtree of the last build whose shape stayed.
+    void Copy(std::uint32_t from);
+    // The last build's nodes of the children of node `parent`, or of the roots.
+    void Earlier(std::uint32_t parent, std::vector<std::uint32_t>& out) const;
+    // The last build's node of `object` among `earlier`, looked for from `cursor` on first.
+    std::uint32_t Match(const std::vector<std::uint32_t>& earlier, size_t& cursor, const GameObject* object) const;
+
+    Lists all;
+    Lists previous;
     const World* world = nullptr;
     std::uint64_t version = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t activation = std::numeric_limits<std::uint64_t>::max();
@@ -83,8 +100,8 @@ private:
 template <class Visit>
 void SceneIndex::ForEachActive(Visit&& visit) const {
     long sequence = 0;
-    for (std::uint32_t i = 0; i < nodes.size();) {
-        const Node& n = nodes[i];
+    for (std::uint32_t i = 0; i < all.nodes.size();) {
+        const Node& n = all.nodes[i];
         if (!n.object->ActiveInHierarchy() || n.object->IsDestroyed()) {
             i = n.end;
             continue;
@@ -97,8 +114,8 @@ void SceneIndex::ForEachActive(Visit&& visit) const {
 template <class Visit>
 void SceneIndex::ForEachActiveWithColliders(Visit&& visit) const {
     // An object is active and kept only when all above it are, so each node alone tells.
-    for (std::uint32_t index : colliderNodes) {
-        const Node& n = nodes[index];
+    for (std::uint32_t index : all.colliderNodes) {
+        const Node& n = all.nodes[index];
         if (n.object->ActiveInHierarchy() && !n.object->IsDestroyed()) visit(n, static_cast<long>(index));
     }
 }
