@@ -8,6 +8,7 @@
 #include "explore/ExploreManager.h"
 #include "explore/tasks/ExploreTaskManager.h"
 #include "frame/player/GameManager.h"
+#include "frame/player/SaveBatch.h"
 #include "frame/startup/Mossvale.h"
 #include "progression/tasks/TaskForms.h"
 
@@ -83,6 +84,8 @@ void ExploreTaskReward::SetCanClaim(int mapScore) {
 void ExploreTaskReward::Click() {
     if (!canClaim) return;
     ExploreManager* explore = Mossvale::Mossvale::Explore;
+    // The claim and its pay reach the file together.
+    SaveBatch together;
     if (!explore || !explore->Task().GetReward(index)) return;
     canClaim = false;
     claimed = true;

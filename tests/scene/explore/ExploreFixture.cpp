@@ -131,13 +131,27 @@ void ExploreFixture::Settle() {
     }
 }
 
-std::optional<Mossvale::MapData> ExploreFixture::OnDisk(const char* key) const {
+namespace {
+
+// The record under `key` in the settings file of the data folder `root`.
+template <class Record>
+std::optional<Record> ReadOnDisk(const std::filesystem::path& root, const char* key) {
     auto bytes = Engine::Files::ReadAll(root / "save" / "TovFrameworkSetting.dat");
     if (!bytes) return std::nullopt;
     Mossvale::SettingMap settings;
     Mossvale::SettingFileCodec().Decode(*bytes, settings);
     if (!settings.contains(key)) return std::nullopt;
-    Mossvale::MapData record;
+    Record record;
     if (!TovFramework::FromJsonText(settings.at(key), record)) return std::nullopt;
     return record;
+}
+
+}  // namespace
+
+std::optional<Mossvale::MapData> ExploreFixture::OnDisk(const char* key) const {
+    return ReadOnDisk<Mossvale::MapData>(root, key);
+}
+
+std::optional<Mossvale::UserData> ExploreFixture::UserOnDisk() const {
+    return ReadOnDisk<Mossvale::UserData>(root, Mossvale::SaveKeys::User);
 }

@@ -16,6 +16,7 @@
 #include "explore/orders/ExploreOrderManager.h"
 #include "explore/IExploreShopManager.h"
 #include "explore/MapData.h"
+#include "frame/player/UserData.h"
 #include "services/INetworkManager.h"
 #include "startup/StartupFixture.h"
 
@@ -91,6 +92,8 @@ protected:
     // The record of a slot ("UserInfo.ExploreMapKey" or "UserInfo.EventMapKey")
     // as the settings file on disk holds it.
     std::optional<Mossvale::MapData> OnDisk(const char* key) const;
+    // The player's record as the settings file on disk holds it.
+    std::optional<Mossvale::UserData> UserOnDisk() const;
     static std::string Row(int level);
     // What the star task `id` of the loaded map counted since the last
     // RestartCounts (since the map began before the first).

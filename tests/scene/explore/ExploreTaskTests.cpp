@@ -260,6 +260,12 @@ TEST_F(ExploreTasks, AFullTrackPaysEachCellOnce) {
     const int energy = Mossvale::UserInfo::CurUser().Energy;
     ASSERT_TRUE(TapCell(9));
     EXPECT_EQ(Diamonds(), diamonds + 100);
+    const auto disk = OnDisk(Mossvale::SaveKeys::ExploreMap);
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->Tasks[9].z, 1) << "the claim is written";
+    const auto user = UserOnDisk();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->Diamond, diamonds + 100) << "with its pay";
     EXPECT_TRUE(TrackCell(9).DoneShown());
     EXPECT_FALSE(TrackCell(9).Glows());
     ASSERT_TRUE(TapCell(9));

@@ -77,17 +77,6 @@ protected:
     int Reported(const std::string& event, const nlohmann::ordered_json& properties) const {
         return reports.Count("track " + event + " " + properties.dump());
     }
-    // The player's record as the settings file on disk holds it.
-    std::optional<Mossvale::UserData> UserOnDisk() const {
-        auto bytes = Engine::Files::ReadAll(root / "save" / "TovFrameworkSetting.dat");
-        if (!bytes) return std::nullopt;
-        Mossvale::SettingMap settings;
-        Mossvale::SettingFileCodec().Decode(*bytes, settings);
-        if (!settings.contains(Mossvale::SaveKeys::User)) return std::nullopt;
-        Mossvale::UserData user;
-        if (!TovFramework::FromJsonText(settings.at(Mossvale::SaveKeys::User), user)) return std::nullopt;
-        return user;
-    }
     bool GiftButton() {
         Engine::GameObject* button = app->GetWorld().Find(std::string(ExploreScene::Screen) + "/GiftBtn");
         return button && button->ActiveSelf();
