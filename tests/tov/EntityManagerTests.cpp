@@ -43,6 +43,9 @@ private:
     }
 };
 
+// An entity with no update of its own.
+class Still : public EntityLogic {};
+
 class EntityTest : public TovFixture {
 protected:
     EntityTest() : resources(Assets(), time), entities(resources, events, world, time) {
@@ -92,6 +95,27 @@ TEST_F(EntityTest, ShowIsAnsweredOnALaterFrameWithItsEvent) {
     EXPECT_EQ(&piece->GetGameObject(), world.Find("Entity Instances/Entity Group - Box/Box"));
     EXPECT_EQ(log, std::vector<std::string>{"shown 7"});
     EXPECT_GE(static_cast<Piece*>(piece)->updates, 1);
+}
+
+TEST_F(EntityTest, AnEntityWithAnUpdateRunsEachFrameWhileOthersWithoutOneComeAndGo) {
+    Show(5);
+    entities.ShowEntity<Still>(2, kBox, "Effect");
+    entities.ShowEntity<Still>(8, kBox, "Effect");
+    Frame();
+    auto* piece = static_cast<Piece*>(entities.GetEntity(5));
+    ASSERT_NE(piece, nullptr);
+    const int before = piece->updates;
+    Frames(3);
+    EXPECT_EQ(piece->updates, before + 3);
+    entities.HideEntity(2);
+    entities.ShowEntity<Still>(9, kBox, "Effect");
+    Frames(4);
+    EXPECT_TRUE(entities.HasEntity(9));
+    EXPECT_EQ(piece->updates, before + 7);
+    Show(1);
+    Frames(2);
+    EXPECT_EQ(piece->updates, before + 9);
+    EXPECT_GE(static_cast<Piece*>(entities.GetEntity(1))->updates, 1);
 }
 
 TEST_F(EntityTest, RefusedShowsReportFailure) {

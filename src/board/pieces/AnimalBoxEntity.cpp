@@ -315,8 +315,7 @@ void AnimalBoxEntity::HideWui() {
     HideAnimalPanel();
 }
 
-void AnimalBoxEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    BoxEntity::OnUpdate(elapseSeconds, realElapseSeconds);
+void AnimalBoxEntity::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     if (!boxData) return;
     UpdateAnim(elapseSeconds);
     if (canShowDialog && !boxData->Cloud() && boxData->LeftCut() == 1) UpdateDialog(elapseSeconds);

@@ -31,8 +31,7 @@ void EffectEntity::OnAttachTo(TovFramework::EntityLogic& parent, Engine::GameObj
     if (data) GetTransform().SetLocalPosition(data->Position());
 }
 
-void EffectEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    Entity::OnUpdate(elapseSeconds, realElapseSeconds);
+void EffectEntity::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     if (stranded) {
         HideSelf();
         return;

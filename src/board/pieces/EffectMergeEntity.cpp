@@ -10,8 +10,7 @@ void EffectMergeEntity::OnShow(const std::any& userData) {
     time = 0;
 }
 
-void EffectMergeEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    Entity::OnUpdate(elapseSeconds, realElapseSeconds);
+void EffectMergeEntity::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     time += elapseSeconds;
     if (time > BurstSeconds) {
         if (auto* entities = TovFramework::Game::Entity) entities->HideEntity(Id());

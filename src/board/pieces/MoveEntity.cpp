@@ -48,8 +48,7 @@ void MoveEntity::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
 }
 
-void MoveEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    Entity::OnUpdate(elapseSeconds, realElapseSeconds);
+void MoveEntity::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     if (stranded) {
         if (auto* entities = TovFramework::Game::Entity) entities->HideEntity(Id());
     }

@@ -380,8 +380,7 @@ void PalaceBoxEntity::HideArrow() {
 
 // ---- The upgrade hint ----
 
-void PalaceBoxEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    BoxEntity::OnUpdate(elapseSeconds, realElapseSeconds);
+void PalaceBoxEntity::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     if (!boxData || !board || boxData->Lock() || boxData->LeftCut() < 1) return;
     const InputManager* input = board->Input();
     if (!input || !input->isMoved) {

@@ -27,8 +27,7 @@ void RewardBoxEntity::ShowBubble() {
         *entities, std::make_shared<RewardBubbleData>(EntityExtension::GenerateSerialId(), EntityTypeId::RewardBubble, Id()));
 }
 
-void RewardBoxEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    BoxEntity::OnUpdate(elapseSeconds, realElapseSeconds);
+void RewardBoxEntity::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     if (!boxData || time >= LifeSeconds) return;
     time += elapseSeconds;
     if (time >= LifeSeconds && board) board->RemoveRewardBox(Row(), Col());

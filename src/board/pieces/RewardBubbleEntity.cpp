@@ -20,8 +20,7 @@ void RewardBubbleEntity::OnShow(const std::any& userData) {
     if (stranded) GetGameObject().SetActive(false);
 }
 
-void RewardBubbleEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    Entity::OnUpdate(elapseSeconds, realElapseSeconds);
+void RewardBubbleEntity::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
     if (!stranded) return;
     stranded = false;
     if (auto* entities = TovFramework::Game::Entity) entities->HideEntity(Id());

@@ -86,7 +86,6 @@ void ObsPermEntity::ReflashState() {
 void ObsPermEntity::ChangeCan() { Play(Ready); }
 
 void ObsPermEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    ObsEntity::OnUpdate(elapseSeconds, realElapseSeconds);
     if (!countTime || !data || !manager) return;
     time += elapseSeconds;
     while (time >= 1 && countTime) {

@@ -32,7 +32,10 @@ public:
     // `child` was attached to / detached from this entity.
     virtual void OnAttached(EntityLogic& /*child*/, Engine::GameObject& /*parentTransform*/, const std::any& /*userData*/) {}
     virtual void OnDetached(EntityLogic& /*child*/, const std::any& /*userData*/) {}
-    virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
+    // Each frame while shown. Only entities that override it are called every
+    // frame: the base version tells the manager it is empty, so an override
+    // never calls it.
+    virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) { updates = false; }
 
 private:
     friend class EntityManager;
@@ -41,6 +44,7 @@ private:
     std::string assetName;
     EntityGroup* group = nullptr;
     bool available = false;
+    bool updates = true;  // until the base OnUpdate says otherwise
 };
 
 }  // namespace TovFramework

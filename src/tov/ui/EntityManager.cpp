@@ -252,15 +252,22 @@ void EntityManager::Update() {
     const float elapse = time.DeltaTime();
     const float real = time.UnscaledDeltaTime();
     if (entitiesChanged) {
-        updateOrder = GetAllLoadedEntities();
+        updateOrder.clear();
+        for (const auto& [id, shown] : entities) {
+            if (shown.logic->updates) updateOrder.push_back(shown.logic);
+        }
         entitiesChanged = false;
     }
+    bool someIdle = false;
     for (EntityLogic* logic : updateOrder) {
         // Once an update has shown or hidden an entity, each one left is checked before it runs.
         if (entitiesChanged && GetEntity(logic->Id()) != logic) continue;
         SafeCall([&] { return "Entity " + std::to_string(logic->Id()) + " update"; },
                  [&] { logic->OnUpdate(elapse, real); });
+        someIdle = someIdle || !logic->updates;
     }
+    // Entities without an update of their own are called once and no more.
+    if (someIdle && !entitiesChanged) std::erase_if(updateOrder, [](const EntityLogic* logic) { return !logic->updates; });
 }
 
 void EntityManager::Shutdown() {

@@ -96,7 +96,7 @@ private:
     std::map<std::string, std::unique_ptr<EntityGroup>> groups;
     std::map<int, Loading> loading;
     std::map<int, Shown> entities;
-    // The shown entities in id order, as Update runs them; made again after a show or hide.
+    // The shown entities with an update of their own, in id order; made again after a show or hide.
     std::vector<EntityLogic*> updateOrder;
     bool entitiesChanged = true;
     bool shuttingDown = false;
