@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/EarlierNodes.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider2D.h"
@@ -22,10 +23,8 @@ void SceneIndex::Refresh(const World& of) {
     version = of.HierarchyVersion();
     activation = of.ActivationVersion();
     liveKnown = false;
-    std::vector<std::uint32_t> earlier;
-    Earlier(NotIndexed, earlier);
-    size_t cursor = 0;
-    for (const auto& root : of.Roots()) Add(*root, Match(earlier, cursor, root.get()));
+    EarlierNodes<Node> earlier(previous.nodes, NotIndexed);
+    for (const auto& root : of.Roots()) Add(*root, earlier.Find(root.get()));
 }
 
 void SceneIndex::Lists::Clear() {
@@ -35,25 +34,6 @@ void SceneIndex::Lists::Clear() {
     cameras.clear();
     renderers.clear();
     colliders.clear();
-}
-
-void SceneIndex::Earlier(std::uint32_t parent, std::vector<std::uint32_t>& out) const {
-    out.clear();
-    const std::uint32_t first = parent == NotIndexed ? 0 : parent + 1;
-    const auto end = parent == NotIndexed ? static_cast<std::uint32_t>(previous.nodes.size()) : previous.nodes[parent].end;
-    for (std::uint32_t k = first; k < end; k = previous.nodes[k].end) out.push_back(k);
-}
-
-std::uint32_t SceneIndex::Match(const std::vector<std::uint32_t>& earlier, size_t& cursor, const GameObject* object) const {
-    // Siblings mostly keep their order, so the next one is tried first.
-    if (cursor < earlier.size() && previous.nodes[earlier[cursor]].object == object) return earlier[cursor++];
-    for (size_t i = 0; i < earlier.size(); ++i) {
-        if (previous.nodes[earlier[i]].object == object) {
-            cursor = i + 1;
-            return earlier[i];
-        }
-    }
-    return NotIndexed;
 }
 
 void SceneIndex::Copy(std::uint32_t from) {
@@ -112,10 +92,12 @@ void SceneIndex::Add(GameObject& object, std::uint32_t before) {
     if (node.cameraCount > 0) all.cameraNodes.push_back(static_cast<std::uint32_t>(at));
     if (node.colliderCount > 0) all.colliderNodes.push_back(static_cast<std::uint32_t>(at));
     all.nodes.push_back(node);
-    std::vector<std::uint32_t> earlier;
-    if (before != NotIndexed) Earlier(before, earlier);
-    size_t cursor = 0;
-    for (const auto& child : object.Children()) Add(*child, Match(earlier, cursor, child.get()));
+    if (before == NotIndexed) {
+        for (const auto& child : object.Children()) Add(*child, NotIndexed);
+    } else {
+        EarlierNodes<Node> earlier(previous.nodes, before);
+        for (const auto& child : object.Children()) Add(*child, earlier.Find(child.get()));
+    }
     all.nodes[at].end = static_cast<std::uint32_t>(all.nodes.size());
 }
 

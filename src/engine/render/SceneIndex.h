@@ -83,10 +83,6 @@ private:
     void Add(GameObject& object, std::uint32_t before);
     // Copies a subtree of the last build whose shape stayed.
     void Copy(std::uint32_t from);
-    // The last build's nodes of the children of node `parent`, or of the roots.
-    void Earlier(std::uint32_t parent, std::vector<std::uint32_t>& out) const;
-    // The last build's node of `object` among `earlier`, looked for from `cursor` on first.
-    std::uint32_t Match(const std::vector<std::uint32_t>& earlier, size_t& cursor, const GameObject* object) const;
 
     Lists all;
     Lists previous;

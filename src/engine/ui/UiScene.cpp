@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/EarlierNodes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -61,7 +62,7 @@ void UiScene::Collect(const World& world, SortingLayers& sortingLayers, Vec2 scr
     if (indexed != &world || indexedVersion != world.HierarchyVersion()) Index(world);
     for (std::uint32_t i = 0; i < nodes.size();) {
         const Node& n = nodes[i];
-        if (!n.object->ActiveInHierarchy() || n.object->IsDestroyed()) {
+        if (!n.canvasBelow || !n.object->ActiveInHierarchy() || n.object->IsDestroyed()) {
             i = n.end;
             continue;
         }
@@ -78,23 +79,34 @@ void UiScene::Collect(const World& world, SortingLayers& sortingLayers, Vec2 scr
 }
 
 void UiScene::Index(const World& world) {
-    indexed = &world;
-    indexedVersion = world.HierarchyVersion();
+    std::swap(nodes, previousNodes);
+    std::swap(graphics, previousGraphics);
     nodes.clear();
     graphics.clear();
-    for (const auto& root : world.Roots()) Add(*root, false);
+    if (indexed != &world) {
+        previousNodes.clear();
+        previousGraphics.clear();
+    }
+    indexed = &world;
+    indexedVersion = world.HierarchyVersion();
+    EarlierNodes<Node> earlier(previousNodes, EarlierNodes<Node>::None);
+    for (const auto& root : world.Roots()) Add(*root, false, earlier.Find(root.get()));
 }
 
-bool UiScene::Add(GameObject& object, bool insideCanvas) {
+bool UiScene::Add(GameObject& object, bool insideCanvas, std::uint32_t before) {
+    if (before != EarlierNodes<Node>::None) {
+        const Node& earlier = previousNodes[before];
+        if (earlier.version == object.SubtreeVersion() && earlier.insideCanvas == insideCanvas) return Copy(before);
+    }
     const auto at = static_cast<std::uint32_t>(nodes.size());
-    const size_t graphicsBefore = graphics.size();
     Node node;
     node.object = &object;
+    node.version = object.SubtreeVersion();
     node.canvas = object.GetComponent<Canvas>();
-    node.graphics = static_cast<std::uint32_t>(graphicsBefore);
+    node.graphics = static_cast<std::uint32_t>(graphics.size());
     // Outside every canvas only the way down to one matters.
-    const bool below = insideCanvas || node.canvas;
-    if (below) {
+    node.insideCanvas = insideCanvas || node.canvas;
+    if (node.insideCanvas) {
         node.scaler = object.GetComponent<CanvasScaler>();
         node.group = object.GetComponent<CanvasGroup>();
         node.rect = object.GetComponent<RectTransform>();
@@ -107,17 +119,33 @@ bool UiScene::Add(GameObject& object, bool insideCanvas) {
             }
         }
     }
-    node.graphicCount = static_cast<std::uint32_t>(graphics.size() - graphicsBefore);
+    node.graphicCount = static_cast<std::uint32_t>(graphics.size()) - node.graphics;
     nodes.push_back(node);
     bool hasCanvas = node.canvas != nullptr;
-    for (const auto& child : object.Children()) hasCanvas = Add(*child, below) || hasCanvas;
-    if (!hasCanvas && !insideCanvas) {
-        nodes.resize(at);
-        graphics.resize(graphicsBefore);
-        return false;
+    const bool below = node.insideCanvas;
+    if (before == EarlierNodes<Node>::None) {
+        for (const auto& child : object.Children()) hasCanvas = Add(*child, below, before) || hasCanvas;
+    } else {
+        EarlierNodes<Node> earlier(previousNodes, before);
+        for (const auto& child : object.Children()) hasCanvas = Add(*child, below, earlier.Find(child.get())) || hasCanvas;
     }
     nodes[at].end = static_cast<std::uint32_t>(nodes.size());
+    nodes[at].canvasBelow = hasCanvas;
     return hasCanvas;
+}
+
+bool UiScene::Copy(std::uint32_t from) {
+    const std::uint32_t end = previousNodes[from].end;
+    const auto shift = static_cast<std::uint32_t>(nodes.size()) - from;  // modulo 2^32, so a move down works too
+    for (std::uint32_t k = from; k < end; ++k) {
+        Node node = previousNodes[k];
+        node.end += shift;
+        const auto first = previousGraphics.begin() + node.graphics;
+        node.graphics = static_cast<std::uint32_t>(graphics.size());
+        graphics.insert(graphics.end(), first, first + node.graphicCount);
+        nodes.push_back(node);
+    }
+    return previousNodes[from].canvasBelow;
 }
 
 void UiScene::StartBatch(std::uint32_t index, const State& state, const Rect& parentRect) {

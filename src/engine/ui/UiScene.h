@@ -6,7 +6,8 @@
 //
 // Which objects hold canvases, groups, rects, masks and graphics is kept
 // from one pass to the next and found again only when the world's hierarchy
-// changes; every pass reads what is active, enabled and where live.
+// changes, and then only below the objects whose subtree changed; every
+// pass reads what is active, enabled and where live.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -87,6 +88,9 @@ private:
         RectTransform* rect = nullptr;
         RectMask2D* mask = nullptr;
         std::uint32_t graphics = 0, graphicCount = 0;  // its graphics in `graphics`
+        std::uint64_t version = 0;  // the object's subtree version when it was indexed
+        bool insideCanvas = false;  // its UI components were read: it has a canvas or lies in one
+        bool canvasBelow = false;   // it or an object below it has a canvas
     };
     // How a batch's world points reach the screen: through its camera, or as
     // pixels already (screen-overlay canvases).
@@ -96,9 +100,11 @@ private:
     };
 
     void Index(const World& world);
-    // Adds the object's subtree; drops it again when nothing in it has a canvas
-    // (unless it lies inside a canvas). True when it has one.
-    bool Add(GameObject& object, bool insideCanvas);
+    // Adds the object's subtree; `before` is its node in the last build, if it
+    // had one. True when a canvas is in it.
+    bool Add(GameObject& object, bool insideCanvas, std::uint32_t before);
+    // Copies a subtree of the last build whose shape stayed; true when a canvas is in it.
+    bool Copy(std::uint32_t from);
     // `parentRect`: the local rectangle of the node's parent, as RectTransform::ParentRect.
     void StartBatch(std::uint32_t node, const State& state, const Rect& parentRect);
     void Visit(std::uint32_t node, UiBatch& batch, const Projection& projection, State state, bool first,
@@ -106,6 +112,8 @@ private:
 
     std::vector<Node> nodes;
     std::vector<Graphic*> graphics;
+    std::vector<Node> previousNodes;  // the last build, for the subtrees that stayed
+    std::vector<Graphic*> previousGraphics;
     const World* indexed = nullptr;
     std::uint64_t indexedVersion = std::numeric_limits<std::uint64_t>::max();
 

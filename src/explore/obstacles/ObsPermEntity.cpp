@@ -85,7 +85,7 @@ void ObsPermEntity::ReflashState() {
 
 void ObsPermEntity::ChangeCan() { Play(Ready); }
 
-void ObsPermEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+void ObsPermEntity::OnUpdate(float elapseSeconds, float /*realElapseSeconds*/) {
     if (!countTime || !data || !manager) return;
     time += elapseSeconds;
     while (time >= 1 && countTime) {
