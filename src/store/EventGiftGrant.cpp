@@ -33,14 +33,15 @@ void EventGiftGrant::Grant(const GiftBagInfo& info, GrantWay way, const From& fr
     if (auto* analytics = Mossvale::EventSDKController) analytics->Purchase(info.ID + PurchaseReport, ReportedPrice(info));
 }
 
-// Bought on a map: on that map. Otherwise (an answer that came after the
-// player left the map, or a purchase paid in an earlier run): on the event
-// slot's map when its level sells the pack and it is not bought there yet,
-// since only event levels sell it.
+// Bought on a map that sells the pack: on that map. Otherwise (an answer
+// that came after the player left the map, perhaps for another one, or a
+// purchase paid in an earlier run): on the event slot's map when its level
+// sells the pack and it is not bought there yet, since only event levels sell it.
 void EventGiftGrant::RecordPurchase(const GiftBagInfo& info) {
     const auto* procedures = TovFramework::Game::Procedure;
     ExploreManager* explore = Mossvale::Explore;
-    if (explore && procedures && dynamic_cast<const ProcedureExplore*>(procedures->CurrentProcedure())) {
+    if (explore && procedures && dynamic_cast<const ProcedureExplore*>(procedures->CurrentProcedure()) &&
+        explore->Shop().ShowGift()) {
         explore->Shop().BuyGift(info.ID);
         return;
     }

@@ -2,7 +2,8 @@
 // the tests' store: what it shows and reports, a purchase through the
 // gateway granting the pack with its flights and recording it on the map, a
 // failed purchase granting nothing, a window opened without a pack, a pack
-// of board pieces going into the island's bundle, and purchases the store
+// of board pieces going into the island's bundle, an answer that comes on
+// another map recorded on the event map, and purchases the store
 // delivers again or from an earlier run granted exactly once.
 #include <gtest/gtest.h>
 
@@ -145,6 +146,35 @@ TEST_F(EventGiftFormTest, AFailedOrCancelledPurchaseGrantsNothingAndTheWindowSta
     ASSERT_TRUE(Tap("BuyBtn"));
     EXPECT_EQ(Energy(), energy + 1288) << "the window that stayed still sells";
     EXPECT_FALSE(Open());
+}
+
+// The store answers after the player has left the event map for level 1:
+// the purchase is the event map's, and level 1's map stays as it was.
+TEST_F(EventGiftFormTest, AnAnswerThatComesOnAnotherMapIsRecordedOnTheEventMap) {
+    BootWith();
+    const int energy = Energy();
+    ASSERT_TRUE(EnterOffered());
+    store->answer = Answer::Nothing;
+    ASSERT_TRUE(Tap("BuyBtn"));
+    ASSERT_TRUE(Tap("CloseBtn"));
+    ASSERT_TRUE(Leave());
+    ASSERT_TRUE(Enter(1));
+    ASSERT_TRUE(EndTalk());
+    store->Respond(Answer::Deliver);
+    ASSERT_TRUE(Script("wait 0.2"));
+
+    EXPECT_EQ(Energy(), energy + 1288);
+    EXPECT_EQ(Explore().CurMapData().Id, 1);
+    EXPECT_EQ(Explore().CurMapData().GiftId, 0);
+    const auto event = OnDisk(Mossvale::SaveKeys::EventMap);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->GiftId, 1);
+    ASSERT_TRUE(Leave());
+    ASSERT_TRUE(Enter(101));
+    ASSERT_TRUE(EndTalk());
+    ASSERT_TRUE(Script("wait 1"));
+    EXPECT_FALSE(Open()) << "the pack is not offered again";
+    EXPECT_FALSE(GiftButton());
 }
 
 TEST_F(EventGiftFormTest, OpenedWithoutAPackItClosesAtOnce) {
