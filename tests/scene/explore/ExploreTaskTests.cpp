@@ -4,6 +4,7 @@
 // dot of the explore screen.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "explore/ExploreDropForm.h"
 #include "explore/ExploreMapHelper.h"
 #include "explore/ExploreTipChangeEventArgs.h"
+#include "explore/LevelTile.h"
 #include "explore/MapData.h"
 #include "explore/tasks/ExploreTask.h"
 #include "explore/tasks/ExploreTaskForm.h"
@@ -40,6 +42,10 @@ constexpr const char* Form = "UI Form Instances/UI Group - Default/ExploreTaskFo
 std::string RowPath(int row) { return std::string(Form) + "Tasks/Content/Task" + std::to_string(row); }
 std::string CellPath(int cell) { return std::string(Form) + "Track/Content/Reward" + std::to_string(cell); }
 std::string TextOf(const Engine::Text* text) { return text ? text->GetText() : "<none>"; }
+// A task entry as count, stars and track claim.
+std::string AsText(const Vector3Int& v) {
+    return std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z);
+}
 
 TEST(ExploreTaskTrack, TheFillAndTheScrollFollowTheCurrentCell) {
     const auto& scores = Mossvale::ExploreMapHelper::TaskScores();
@@ -369,6 +375,84 @@ TEST_F(ExploreTasks, MineMergeFulfilBeatTheMonsterAndClaimAStar) {
     EXPECT_EQ(record->Tasks[0].x, 2);
     EXPECT_EQ(record->Tasks[3].x, 1);
     EXPECT_EQ(record->Tasks[4].x, 1);
+}
+
+// Each obstacle kind that counts, mined through the mine panel on level 1
+// among the others: exactly the tasks the kind names move, by one for the
+// obstacle and, for its drops, by the items that reached the bag.
+TEST_F(ExploreTasks, EachMinedKindCountsOnlyItsOwnTasks) {
+    struct Drop { int task, item; };
+    struct Case {
+        const char* kind;
+        int obstacle;
+        Cell cell;
+        std::vector<int> once;    // tasks counted by one
+        std::vector<Drop> items;  // tasks counted by the items of `item` dropped
+    };
+    const Case cases[] = {
+        {"thick weeds", 1003, {1, 5}, {1}, {{1002, 1002}, {1003, 1003}}},
+        {"rock", 2002, {1, 13}, {2}, {{3001, 3001}, {3002, 3002}}},
+        {"boulder", 2003, {3, 5}, {2}, {{3002, 3002}, {3003, 3003}}},
+        {"old tree", 3002, {3, 17}, {3}, {{2001, 2001}, {2002, 2002}}},
+        {"great oak", 3003, {5, 5}, {3}, {{2002, 2002}, {2003, 2003}}},
+        // A resource counts its own task and the thorn drop task, not its
+        // index's (5, the orders) nor its item's.
+        {"red-leaf bush", 5001, {5, 13}, {10}, {{12, 4001}}},
+        // A deposit and a permanent resource count when mined, not their index's task (4, the merges).
+        {"treasure mound", 4001, {7, 5}, {11}, {}},
+        {"miracle spring", 6001, {7, 17}, {6}, {}},
+    };
+    Mossvale::MapData map = Seeded({});
+    for (const Case& c : cases) map.Obss.push_back({c.obstacle, c.cell.row, c.cell.col, {}, 0});
+    ASSERT_TRUE(Play(map));
+    Mossvale::UserInfo::CurUser().Energy = 200;
+    const auto& kinds = Mossvale::ExploreMapHelper::AllTasks();
+    auto indexOf = [&kinds](int id) {
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            if (kinds[i].Id == id) return i;
+        }
+        return kinds.size();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto expected = Explore().CurMapData().Tasks;
+        std::map<int, int> bag;
+        for (const Drop& d : c.items) bag[d.item] = Orders().GetFoodNum(d.item);
+        const Engine::Vec3 at = Explore().GetTile(c.cell.row, c.cell.col)->Pos;
+        Explore().Input().SetCameraPos({at.x, at.y, 7});
+        Frames(2);
+        ASSERT_TRUE(Script("tap " + At(c.cell) + "\nwait 0.2\ntap ui GameManagers/WCanvas/WMinePanel/CutBtn\nwait 2.3"));
+        for (int id : c.once) expected[indexOf(id)].x += 1;
+        for (const Drop& d : c.items) {
+            const int dropped = Orders().GetFoodNum(d.item) - bag[d.item];
+            EXPECT_GE(dropped, 1) << "item " << d.item << " reached the bag";
+            expected[indexOf(d.task)].x += dropped;
+        }
+        const auto& counted = Explore().CurMapData().Tasks;
+        ASSERT_EQ(counted.size(), kinds.size());
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            EXPECT_EQ(AsText(counted[i]), AsText(expected[i])) << "task " << kinds[i].Id;
+        }
+    }
+
+    // The tasks of the resources, the deposits and the thorn drop name what
+    // the level's resource, deposit and dropped item are.
+    ASSERT_TRUE(OpenTasks());
+    struct Named { int task; std::string description, icon; };
+    const Named rows[] = {
+        {10, "Collect Red-leaf Bush", "UI_pic_Obs_Res_5001"},
+        {11, "Collect Treasure Mound", "UI_pic_Obs_Deposit_4001"},
+        {12, "Get Red Leaf", "GeneralRes_Merge_10"},
+    };
+    for (const Named& r : rows) {
+        const Mossvale::ExploreTaskItem* shown = nullptr;
+        for (const auto* item : form->TaskItems()) {
+            if (item->Task() && item->Task()->Info().Id == r.task) shown = item;
+        }
+        ASSERT_NE(shown, nullptr) << r.task;
+        EXPECT_EQ(TextOf(shown->Description()), r.description) << r.task;
+        EXPECT_EQ(shown->Icon()->Sprite(), r.icon) << r.task;
+    }
 }
 
 }  // namespace
