@@ -17,8 +17,6 @@ class EventInfoForm : public UGuiForm {
 public:
     bool ClickBgClose() const override { return true; }
     void OnInit(const std::any& userData) override;
-    void OnOpen(const std::any& userData) override { UGuiForm::OnOpen(userData); }
-    void OnClose(bool isShutdown, const std::any& userData) override { UGuiForm::OnClose(isShutdown, userData); }
 
     void CloseBtnClick();
     const Engine::Image* Head() const { return HeadImage; }

@@ -109,7 +109,7 @@ void EventGiftForm::BuyBtnClick() {
                      one = Engine::WeakRef<Engine::Image>(RewardOneImage),
                      two = Engine::WeakRef<Engine::Image>(RewardTwoImage)](const std::string&, bool success) {
                         if (!success) return;
-                        EventGiftGrant::From from{FromPicture(one), FromPicture(two), RewardSprite(pack.Reward1.x),
+                        PackRewardGrant::From from{FromPicture(one), FromPicture(two), RewardSprite(pack.Reward1.x),
                                                   RewardSprite(pack.Reward2.x)};
                         EventGiftGrant::Grant(pack, GrantWay::Bought, from);
                         EventGiftForm* form = WuiParts::Alive(self);

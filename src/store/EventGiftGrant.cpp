@@ -24,7 +24,7 @@ double EventGiftGrant::ReportedPrice(const GiftBagInfo& info) {
     return std::round(static_cast<double>(info.Price) * 100.0) / 100.0;
 }
 
-void EventGiftGrant::Grant(const GiftBagInfo& info, GrantWay way, const From& from) {
+void EventGiftGrant::Grant(const GiftBagInfo& info, GrantWay way, const PackRewardGrant::From& from) {
     SaveBatch together;
     RecordPurchase(info);
     const PackRewardGrant rewards{Mossvale::GameManager, Mossvale::ShopManager, GoldSource, OtherSource, " of the gift pack"};
@@ -60,7 +60,7 @@ void EventGiftGrant::RecordPurchase(const GiftBagInfo& info) {
 void EventGiftGrant::Register(PurchaseGrants& grants, const GiftBagInfo& info) {
     grants.Register(info.ProductId, [info](GrantWay way) {
         const Engine::Vec3 centre = ShopCells::ScreenCentre();
-        Grant(info, way, From{centre, centre, {}, {}});
+        Grant(info, way, PackRewardGrant::From{centre, centre, {}, {}});
     });
 }
 

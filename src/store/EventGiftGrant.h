@@ -7,11 +7,9 @@
 // flights, and records it on the event slot's map, as it does for an
 // answer that comes after the player has left the map.
 #pragma once
-#include <string>
-
-#include "engine/core/Math.h"
 #include "services/PurchaseGrants.h"
 #include "store/GiftBagInfo.h"
+#include "store/PackRewardGrant.h"
 
 namespace Mossvale {
 
@@ -23,18 +21,9 @@ public:
     // The pack's purchase report is its ID plus this.
     static constexpr int PurchaseReport = 10;
 
-    // Where each reward flies from (a point of the screen canvas) and the
-    // picture a board piece flies with.
-    struct From {
-        Engine::Vec3 position1;
-        Engine::Vec3 position2;
-        std::string sprite1;
-        std::string sprite2;
-    };
-
     // Grants the pack: the purchase recorded, both rewards, the report. All
     // of it reaches the settings file in one write.
-    static void Grant(const GiftBagInfo& info, GrantWay way, const From& from);
+    static void Grant(const GiftBagInfo& info, GrantWay way, const PackRewardGrant::From& from);
     // The pack's grant in the table, for a purchase of an earlier run.
     static void Register(PurchaseGrants& grants, const GiftBagInfo& info);
 

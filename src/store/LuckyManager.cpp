@@ -345,7 +345,7 @@ void LuckyManager::RegisterGrants() {
     grants->Register(WeekGiftInfo.ProductId, [this](GrantWay way) { GrantGift(WeekGiftInfo, way); });
 }
 
-void LuckyManager::GrantGift(const GiftBagInfo& info, GrantWay way, const RewardFrom& from) {
+void LuckyManager::GrantGift(const GiftBagInfo& info, GrantWay way, const PackRewardGrant::From& from) {
     SaveBatch together;
     if (&info == &AddLevelGiftInfo) {
         BuyAddLevelGift();

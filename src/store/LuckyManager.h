@@ -132,19 +132,12 @@ public:
     // Whether `day` days have passed since the first start-up (always true above level 20).
     bool DayLater(int day) const;
 
-    // Where a form shows a pack's two rewards: their flights start there.
-    struct RewardFrom {
-        Engine::Vec3 position1{};
-        Engine::Vec3 position2{};
-        std::string sprite1;
-        std::string sprite2;
-    };
     // Grants catalogue pack `info` as its store purchase does: the buy
     // recorded, then both rewards, in one write. Bought now, currencies fly
     // in and pieces go to the open bundle; restored at the island, they are
     // added without a flight and the pieces wait on the island in a bundle.
-    void GrantGift(const GiftBagInfo& info, GrantWay way, const RewardFrom& from);
-    void GrantGift(const GiftBagInfo& info, GrantWay way) { GrantGift(info, way, RewardFrom{}); }
+    void GrantGift(const GiftBagInfo& info, GrantWay way, const PackRewardGrant::From& from);
+    void GrantGift(const GiftBagInfo& info, GrantWay way) { GrantGift(info, way, PackRewardGrant::From{}); }
 
 private:
     LuckyInfo& Info() const;

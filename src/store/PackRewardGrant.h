@@ -18,6 +18,15 @@ struct PackRewardGrant {
     // Reward kinds below this are the wallet's; the others are board pieces.
     static constexpr int FirstPieceKind = 10;
 
+    // Where a form shows a pack's two rewards (points of the screen canvas):
+    // their flights start there, a board piece flying with its picture.
+    struct From {
+        Engine::Vec3 position1{};
+        Engine::Vec3 position2{};
+        std::string sprite1;
+        std::string sprite2;
+    };
+
     GameManager* wallet = nullptr;
     ShopManager* bundles = nullptr;
     // The sources of the gold and of any other gain, in the gain reports.
