@@ -1,7 +1,5 @@
 #include "board/palace/PlaceStarForm.h"
 
-#include <vector>
-
 #include "board/grid/MapManager.h"
 #include "board/palace/PalaceForms.h"
 #include "board/palace/PalaceStarPanel.h"
@@ -75,10 +73,7 @@ void PlaceStarForm::Click() {
 // The form's particles draw just above the form.
 void PlaceStarForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
     UGuiForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-    if (!Particle) return;
-    std::vector<Engine::ParticleSystem*> particles;
-    Particle->GetComponentsInChildren(particles, true);
-    for (Engine::ParticleSystem* particle : particles) particle->SetSortingOrder(Depth() + 1);
+    if (Particle) Engine::ParticleSystem::SortAllBelow(*Particle, Depth() + 1);
 }
 
 }  // namespace Mossvale

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
@@ -10,6 +11,12 @@
 #include "engine/render/Camera.h"
 
 namespace Engine {
+
+void ParticleSystem::SortAllBelow(GameObject& root, int order) {
+    std::vector<ParticleSystem*> effects;
+    root.GetComponentsInChildren(effects, true);
+    for (ParticleSystem* effect : effects) effect->SetSortingOrder(order);
+}
 
 void ParticleSystem::Play() {
     playing = true;

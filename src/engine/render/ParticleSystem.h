@@ -20,6 +20,10 @@ public:
     int Count() const { return count; }
     void SetCount(int n) { count = n < 1 ? 1 : n; }
 
+    // Every effect at or below `root`, inactive ones too, sorts at `order`
+    // (an effect kept just above the form or button it decorates).
+    static void SortAllBelow(GameObject& root, int order);
+
     void AppendDraw(const CameraView& view, DrawList& out) const override;
     void Configure(const nlohmann::json& fields) override;
 

@@ -1,7 +1,5 @@
 #include "explore/forms/ExploreGiftBtnView.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -17,9 +15,7 @@ void ExploreGiftBtnView::Hide() {
 }
 
 void ExploreGiftBtnView::ChangeDepth(int layer) {
-    std::vector<Engine::ParticleSystem*> particles;
-    GetGameObject().GetComponentsInChildren(particles, true);
-    for (Engine::ParticleSystem* particle : particles) particle->SetSortingOrder(layer + 1);
+    Engine::ParticleSystem::SortAllBelow(GetGameObject(), layer + 1);
 }
 
 }  // namespace Mossvale

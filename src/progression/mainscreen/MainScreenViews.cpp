@@ -1,7 +1,5 @@
 #include "progression/mainscreen/MainScreenViews.h"
 
-#include <vector>
-
 #include "board/panels/WuiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -79,9 +77,7 @@ void EventBtnView::Show(int layerValue) {
 }
 
 void EventBtnView::ChangeDepth(int layerValue) {
-    std::vector<Engine::ParticleSystem*> effects;
-    GetGameObject().GetComponentsInChildren(effects, true);
-    for (Engine::ParticleSystem* effect : effects) effect->SetSortingOrder(layerValue + 1);
+    Engine::ParticleSystem::SortAllBelow(GetGameObject(), layerValue + 1);
 }
 
 }  // namespace Mossvale

@@ -17,7 +17,6 @@
 #include "tov/data/DataTableManager.h"
 
 #include <array>
-#include <vector>
 
 namespace Mossvale {
 
@@ -96,9 +95,7 @@ void TaskCompleteSpecial::SortAbove(int formOrder) {
     if (CurCanvas) CurCanvas->SetSortingOrder(formOrder + 2);
     const int shown = CelebrationShown();
     if (shown < 0) return;
-    std::vector<Engine::ParticleSystem*> particles;
-    AnimationObjs[static_cast<size_t>(shown)]->GetComponentsInChildren(particles, true);
-    for (Engine::ParticleSystem* particle : particles) particle->SetSortingOrder(formOrder + 1);
+    Engine::ParticleSystem::SortAllBelow(*AnimationObjs[static_cast<size_t>(shown)], formOrder + 1);
 }
 
 void TaskCompleteSpecial::Stop() {
